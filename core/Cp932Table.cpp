@@ -32,42 +32,6 @@ char16_t PairCharacter(unsigned char lead, unsigned char second) {
     return kCp932Pairs[LeadRow(lead) * kSecondCount + (second - kSecondFirst)];
 }
 
-struct Decoded {
-    char32_t character;
-    std::size_t length;
-};
-
-// One well-formed UTF-8 sequence at the start of `rest`: no overlong form, no surrogate,
-// nothing above U+10FFFF. Nothing when the sequence is malformed or cut off.
-std::optional<Decoded> DecodeUtf8(std::string_view rest) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(rest[i]); };
-    const unsigned char lead = byte(0);
-    if (lead < 0x80)
-        return Decoded{lead, 1};
-    std::size_t length;
-    char32_t c;
-    char32_t least;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2, c = lead & 0x1F, least = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3, c = lead & 0x0F, least = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4, c = lead & 0x07, least = 0x10000;
-    } else {
-        return std::nullopt;
-    }
-    if (rest.size() < length)
-        return std::nullopt;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80)
-            return std::nullopt;
-        c = c << 6 | (byte(i) & 0x3F);
-    }
-    if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
-        return std::nullopt;
-    return Decoded{c, length};
-}
-
 // The code page 932 bytes of a character, or nothing when code page 932 does not hold it.
 std::optional<std::uint16_t> EncodeCharacter(char32_t c) {
     if (c < 0x80)
@@ -87,7 +51,7 @@ std::string Utf8ToCp932(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     while (!utf8.empty()) {
-        const std::optional<Decoded> decoded = DecodeUtf8(utf8);
+        const std::optional<DecodedUtf8> decoded = DecodeUtf8(utf8);
         const std::optional<std::uint16_t> bytes =
             decoded ? EncodeCharacter(decoded->character) : std::nullopt;
         if (!bytes) {
@@ -161,7 +125,7 @@ std::string ValidUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
     while (!bytes.empty()) {
-        if (const std::optional<Decoded> decoded = DecodeUtf8(bytes)) {
+        if (const std::optional<DecodedUtf8> decoded = DecodeUtf8(bytes)) {
             out.append(bytes.substr(0, decoded->length));
             bytes.remove_prefix(decoded->length);
         } else {

@@ -1,6 +1,7 @@
 #include "core/InputForm.h"
 
 #include "core/Catalogue.h"
+#include "core/CodePageConversion.h"
 #include "core/Limits.h"
 #include "core/NumberDigits.h"
 #include "core/TextCodec.h"
@@ -94,6 +95,22 @@ std::optional<LeaveRule> LeaveRuleOf(InputField field) {
     default:
         return std::nullopt;
     }
+}
+
+// The character the key of an input method's character gives with the input method off:
+// the full-width forms of ASCII (「３」, 「－」) as ASCII, the ideographic space as a blank,
+// the long sound mark and the minus sign, which the minus key gives in kana, as "-".
+char32_t KeyOfInputMethodCharacter(char32_t character) {
+    constexpr char32_t kFullWidthFirst = U'\uFF01';
+    constexpr char32_t kFullWidthLast = U'\uFF5E';
+    constexpr char32_t kFullWidthOffset = kFullWidthFirst - U'!';
+    if (character >= kFullWidthFirst && character <= kFullWidthLast)
+        return character - kFullWidthOffset;
+    if (character == U'\u3000')
+        return U' ';
+    if (character == U'\u30FC' || character == U'\u2212')
+        return U'-';
+    return character;
 }
 
 int ShoringOf(int shoringCode) {
@@ -307,6 +324,19 @@ bool InputForm::AcceptsTypedCharacter(InputField field, char32_t typed) {
     return (typed >= U'0' && typed <= U'9') || typed == 8;
 }
 
+std::string InputForm::AsTyped(InputField field, std::string_view text) {
+    std::string typed;
+    while (!text.empty()) {
+        const std::optional<DecodedUtf8> decoded = DecodeUtf8(text);
+        const std::size_t length = decoded ? decoded->length : 1;
+        const char32_t character = decoded ? KeyOfInputMethodCharacter(decoded->character) : 0;
+        text.remove_prefix(length);
+        if (character != 0 && AcceptsTypedCharacter(field, character))
+            AppendUtf8(typed, character);
+    }
+    return typed;
+}
+
 // ---- The case ----
 
 std::vector<std::string> InputForm::ShowCase(const DesignCase &record) {
@@ -401,6 +431,12 @@ std::optional<PreCheckFailure> InputForm::PreCheckConditions() const {
     DesignCase conditions = ReadCase();
     conditions.spanLength = kSmallestCalculableSpan;
     return korvane::PreCheck(conditions, {m_otherWorkLoad, m_workLoad});
+}
+
+InputForm::InputsState InputForm::Inputs() const {
+    return {m_ridge,      m_modelPosition, m_thicknessPosition, m_coatingPosition, m_shoring,
+            m_alphaClass, m_concreteKind,  m_otherWorkLoad,     m_unitWeight,      m_span,
+            m_slab,       m_workLoad,      m_otherLoad,         m_catalogueWeight, m_print};
 }
 
 void InputForm::ApplyCorrection(const PreCheckFailure &failure) {

@@ -93,6 +93,10 @@ public:
     FormReaction LeaveField(InputField field);
     // Whether a character typed into the slab thickness or other load field gets through.
     static bool AcceptsTypedCharacter(InputField field, char32_t typed);
+    // A text typed, composed or pasted into a field as the field takes it with the input
+    // method off: full-width letters, digits and signs as their ASCII keys, the ideographic
+    // space as a blank, and for the slab thickness and other load only what they take.
+    static std::string AsTyped(InputField field, std::string_view text);
 
     // ---- The case ----
     // Puts a design case into the inputs, as opening a file or the first filling does.
@@ -114,7 +118,38 @@ public:
     // Writes a failure's corrected text into its field, as the pre-check does.
     void ApplyCorrection(const PreCheckFailure &failure);
 
+    // ---- The sheet shown beside the inputs ----
+    // A sheet calculated from the inputs as they are now is shown.
+    void MarkSheetShown() { m_sheetInputs = Inputs(); }
+    // No sheet belongs to the inputs any more (another case opened, a refused calculation).
+    void DropSheet() { m_sheetInputs.reset(); }
+    // Whether a sheet is shown and the inputs are still exactly those it was calculated
+    // from: any choice, any text typed, a deck taken or a case opened since makes it stale,
+    // and only a current sheet may be printed or written to a file.
+    bool SheetCurrent() const { return m_sheetInputs && *m_sheetInputs == Inputs(); }
+
 private:
+    // Everything of the inputs that a design case is read from.
+    struct InputsState {
+        bool ridge;
+        int modelPosition;
+        int thicknessPosition;
+        int coatingPosition;
+        int shoring;
+        int alphaClass;
+        int concreteKind;
+        bool otherWorkLoad;
+        std::string unitWeight;
+        std::string span;
+        std::string slab;
+        std::string workLoad;
+        std::string otherLoad;
+        double catalogueWeight;
+        PrintSettings print;
+        bool operator==(const InputsState &) const = default;
+    };
+    InputsState Inputs() const;
+
     // The deck and coating the lists show, as the codes of a design case.
     struct DeckCodes {
         int family;
@@ -146,6 +181,7 @@ private:
     // The catalogue weight of the deck last chosen with a catalogue coating; "他" keeps it.
     double m_catalogueWeight = 124.0;
     PrintSettings m_print;
+    std::optional<InputsState> m_sheetInputs;
 };
 
 // The four positions of the work-load field's mask holding a text: its first four

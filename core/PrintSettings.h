@@ -28,6 +28,7 @@ struct PrintSettings {
     std::string projectTitle = kTitlePlaceholder;
     std::string pageText = kDefaultPageText;
     std::int32_t pageNumberPos = page_number::kNone;
+    bool operator==(const PrintSettings &) const = default;
 };
 
 // The position code as the print settings window would choose it: unknown codes are none.

@@ -2,6 +2,8 @@
 // Every modal message box and modal window of the program goes through these two calls, so
 // that a test can answer them without a person and see what was shown.
 
+#include "core/ProgramTexts.h"
+
 #include <QString>
 
 #include <functional>
@@ -11,9 +13,6 @@ class QDialog;
 class QWidget;
 
 namespace korvane {
-
-// Title of the program's message boxes.
-inline constexpr const char *kAppTitle = "Korvane for Win";
 
 // Shows `text` in a modal box with one OK button, titled with the program's title unless
 // another title is given.

@@ -14,7 +14,7 @@ inline QString WindowTitleOf(const QString &name) {
 
 // "Korvane for Win [C:\...\case.fdt]": the main window with the file it last opened.
 inline QString MainWindowTitleWithFile(const QString &fileName) {
-    return QString::fromUtf8(kAppTitle) + QStringLiteral(" [") + fileName + QLatin1Char(']');
+    return QString::fromStdString(korvane::MainWindowTitleWithFile(fileName.toStdString()));
 }
 
 } // namespace korvane

@@ -16,6 +16,7 @@
 #include "core/InputForm.h"
 #include "core/InputHints.h"
 #include "core/PrintSettingsEntry.h"
+#include "core/ProgramTexts.h"
 #include "core/ShownValues.h"
 #include "core/SpanChartLines.h"
 #include "core/SpanTable.h"
@@ -43,8 +44,8 @@ namespace korvane {
 
 namespace {
 
-// Today in the browser's time zone, as the tables' CSV files carry it (the date the desktop
-// program and korvane-calc give on the same day).
+// Today in the browser's time zone in the desktop's form, "2026/02/03", whatever the
+// browser's language: the date of the sheet's footer, the tables' heading and their CSV files.
 std::string TodayCsvDate() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -329,6 +330,32 @@ void WriteSpanChart(JsonWriter &json, const std::vector<SpanTableRow> &rows) {
     json.EndObject();
 }
 
+// The texts of the program's own windows and message boxes.
+std::string ProgramTexts() {
+    JsonWriter json;
+    json.StartObject();
+    const auto text = [&](std::string_view key, std::string_view value) {
+        json.Key(key);
+        json.String(value);
+    };
+    text("appTitle", kAppTitle);
+    text("usageCaption", usage_notice::kCaption);
+    text("usageLink", usage_notice::kLink);
+    text("usageHeading", usage_notice::kHeading);
+    text("usageMaker", usage_notice::kMaker);
+    text("usageText", usage_notice::kText);
+    text("usageConfirm", usage_notice::kConfirm);
+    text("oneFileAtATime", page_message::kOneFileAtATime);
+    text("nothingToPrint", page_message::kNothingToPrint);
+    text("linkUnreadable", page_message::kLinkUnreadable);
+    json.EndObject();
+    return Finished(json);
+}
+
+std::string NoticeCaptionOf(const std::string &notice) {
+    return std::string(NoticeCaption(notice));
+}
+
 // The reader's message for a file the browser could not read for `reason`.
 std::string UnreadableFileMessageOf(const std::string &name, const std::string &reason) {
     return UnreadableFileMessage(name, reason);
@@ -411,6 +438,8 @@ public:
         json.String(m_form.UnitWeightHint());
         json.Key("allowableStressShown");
         json.Bool(m_form.AllowableStressShown());
+        json.Key("sheetCurrent");
+        json.Bool(SheetCurrent());
         json.Key("spanHint");
         json.String(m_form.SpanHint());
         json.Key("texts");
@@ -466,9 +495,23 @@ public:
         return InputForm::AcceptsTypedCharacter(FieldNamed(field),
                                                 static_cast<char32_t>(character));
     }
-    // The print settings window's values committed: title, page text, page-number position.
-    void SetPrintSettings(const std::string &title, const std::string &pageText, int position) {
-        m_print = EnteredPrintSettings(title, pageText, position);
+    // A text typed, composed or pasted into the field as the field takes it: full-width
+    // digits as the digits the desktop's field receives with the input method off.
+    static std::string TypedText(const std::string &field, const std::string &text) {
+        return InputForm::AsTyped(FieldNamed(field), text);
+    }
+    // 設　定 of the print settings window: title, page text, page-number position as
+    // entered. Without a page number the page text is greyed and not taken: the text
+    // before it stays, as the desktop's window keeps it.
+    void ConfirmPrintSettings(const std::string &title, const std::string &pageText, int position) {
+        const bool withPageNumber = KnownPageNumberPos(position) != page_number::kNone;
+        m_print =
+            EnteredPrintSettings(title, withPageNumber ? pageText : m_print.pageText, position);
+    }
+    // キャンセル of the print settings window: the title and page text typed are dropped,
+    // the page-number position chosen stays (「ページ番号表示位置のキャンセルは無効です」).
+    void KeepPageNumberPosition(int position) {
+        m_print = EnteredPrintSettings(m_print.projectTitle, m_print.pageText, position);
     }
 
     // Runs a pre-check; a refusal is written as "precheck" with its corrected text put into
@@ -487,6 +530,7 @@ public:
             return false;
         }
         m_form.ApplyCorrection(*refusal);
+        DropSheet();
         WritePreCheck(json, *refusal);
         json.EndObject();
         return true;
@@ -500,6 +544,7 @@ public:
         if (Refused(json, [this] { return m_form.PreCheck(); }))
             return Finished(json);
         m_calculated = Record();
+        m_form.MarkSheetShown();
         const CaseResult result = CalculateCase(*m_calculated);
         json.Key("drawLog");
         json.String(SheetDrawLogLines(*m_calculated, result.calculation, m_print,
@@ -508,14 +553,15 @@ public:
         return Finished(json);
     }
 
-    // "印刷": the printed page of the case last calculated, with the print settings as they
-    // are now: its drawing steps on an A4 page at 600 dpi, one JSON line each, and the
-    // title the PDF file is filed under. Empty steps before a calculation.
+    // "印刷": the printed page of the sheet shown, with the print settings as they are now:
+    // its drawing steps on an A4 page at 600 dpi, one JSON line each, and the title the PDF
+    // file is filed under. Empty steps when no current sheet is shown: before a
+    // calculation, and once the inputs have changed since.
     std::string PrintPage(const std::string &dateText) const {
         JsonWriter json;
         json.StartObject();
         json.Key("drawLog");
-        if (m_calculated) {
+        if (SheetCurrent()) {
             DesignCase record = *m_calculated;
             record.projectTitle = m_print.projectTitle;
             record.pageText = m_print.pageText;
@@ -543,11 +589,14 @@ public:
             DataFileCase opened = ReadDataFile(path);
             m_openedName = path;
             const std::vector<std::string> notices = m_form.OpenCase(opened.record);
+            DropSheet();
             m_print = m_form.Print();
             for (std::string &warning : ValuesShownOtherwise(opened.record, m_form.ReadCase()))
                 opened.warnings.push_back(std::move(warning));
             json.Key("error");
             json.Null();
+            json.Key("windowTitle");
+            json.String(MainWindowTitleWithFile(DisplayPath(path)));
             json.Key("notices");
             WriteStrings(json, notices);
             json.Key("warning");
@@ -686,6 +735,13 @@ public:
     }
 
 private:
+    // Whether the sheet the page shows is the one of the case the form shows now.
+    bool SheetCurrent() const { return m_calculated && m_form.SheetCurrent(); }
+    void DropSheet() {
+        m_form.DropSheet();
+        m_calculated.reset();
+    }
+
     // The form's case with the print settings the page holds.
     DesignCase Record() const {
         DesignCase record = m_form.ReadCase();
@@ -711,6 +767,9 @@ EMSCRIPTEN_BINDINGS(korvane_page) {
     emscripten::function("captions", &Captions);
     emscripten::function("summary", &Summary);
     emscripten::function("unreadableFileMessage", &UnreadableFileMessageOf);
+    emscripten::function("programTexts", &ProgramTexts);
+    emscripten::function("noticeCaption", &NoticeCaptionOf);
+    emscripten::function("today", &TodayCsvDate);
     emscripten::constant("dataFileByteCap", static_cast<double>(kDataFileByteCap));
     emscripten::class_<PageForm>("PageForm")
         .constructor<>()
@@ -727,7 +786,9 @@ EMSCRIPTEN_BINDINGS(korvane_page) {
         .function("leaveField", &PageForm::LeaveField)
         .function("stepArrows", &PageForm::StepArrows)
         .class_function("acceptsTyped", &PageForm::AcceptsTyped)
-        .function("setPrintSettings", &PageForm::SetPrintSettings)
+        .class_function("typedText", &PageForm::TypedText)
+        .function("confirmPrintSettings", &PageForm::ConfirmPrintSettings)
+        .function("keepPageNumberPosition", &PageForm::KeepPageNumberPosition)
         .function("calculate", &PageForm::Calculate)
         .function("printPage", &PageForm::PrintPage)
         .function("open", &PageForm::Open)

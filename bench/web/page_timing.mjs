@@ -44,8 +44,10 @@ for (let run = 0; run < runs; run++) {
   try {
     const page = await browser.newPage();
     await page.setViewport({ width: 700, height: 1300 });
-    // 計　算 pressed as soon as the page says it is ready; the sheet is drawn by the click.
+    // A user who has seen the usage notice before; 計　算 pressed as soon as the page says it
+    // is ready, the sheet drawn by the click.
     await page.evaluateOnNewDocument(() => {
+      localStorage.setItem('korvane.usageNoticeSeen', '311');
       new MutationObserver((changes, observer) => {
         if (!document.body?.dataset.ready) return;
         observer.disconnect();

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 namespace korvane {
 namespace {
 
@@ -197,6 +200,41 @@ TEST(InputForm, SlabAndOtherLoadTakeDigitsAndBackspaceOnly) {
     }
     EXPECT_TRUE(InputForm::AcceptsTypedCharacter(InputField::span, U'a'));
 }
+
+// What a Japanese input method gives (full-width digits composed or pasted) arrives as the
+// keys the desktop's field receives with the input method off.
+struct TypedCase {
+    const char *name;
+    InputField field;
+    std::string given;
+    std::string taken;
+};
+void PrintTo(const TypedCase &row, std::ostream *out) {
+    *out << row.name;
+}
+class TypedText : public ::testing::TestWithParam<TypedCase> {};
+TEST_P(TypedText, ArrivesAsTheKeysWithTheInputMethodOff) {
+    const TypedCase &row = GetParam();
+    EXPECT_EQ(InputForm::AsTyped(row.field, row.given), row.taken);
+}
+INSTANTIATE_TEST_SUITE_P(
+    InputForm, TypedText,
+    ::testing::Values(TypedCase{"fullWidthSpan", InputField::span, "３２００", "3200"},
+                      TypedCase{"fullWidthWorkLoad", InputField::workLoad, "２９００", "2900"},
+                      TypedCase{"fullWidthWeight", InputField::unitWeight, "１５０", "150"},
+                      TypedCase{"mixedWidths", InputField::span, "3２0０", "3200"},
+                      TypedCase{"asciiUnchanged", InputField::span, "12a-", "12a-"},
+                      TypedCase{"minusKeysInKana", InputField::otherLoad, "ー５０", "50"},
+                      TypedCase{"minusSignInSpan", InputField::span, "−５００", "-500"},
+                      TypedCase{"ideographicSpace", InputField::span, "　２５", " 25"},
+                      TypedCase{"kanaKeptWhereAnyTextGoes", InputField::span, "あ1", "あ1"},
+                      TypedCase{"slabTakesDigitsOnly", InputField::slabThickness, "１３０ｍｍ",
+                                "130"},
+                      TypedCase{"brokenBytesDropped", InputField::span,
+                                "1\xFF"
+                                "2",
+                                "12"}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST(InputForm, WorkLoadOptionSwitchesTheFieldAndKeepsItsText) {
     InputForm form = FilledForm();
@@ -399,6 +437,34 @@ TEST(InputForm, ShortWorkLoadIsRefusedOnCalculateNamingTheField) {
         EXPECT_EQ(failure->check, kShortWorkLoadCheck) << workLoad;
         EXPECT_EQ(failure->field, InputField::workLoad);
         EXPECT_FALSE(failure->corrected) << "the typed text stays for the user to mend";
+    }
+}
+
+// Only the sheet calculated from the inputs as they stand may be printed: any change since
+// leaves it stale, and so does anything the form is told drops it.
+TEST(InputForm, TheShownSheetIsCurrentOnlyForUnchangedInputs) {
+    const std::vector<std::pair<const char *, std::function<void(InputForm &)>>> changes = {
+        {"span typed", [](InputForm &f) { f.SetText(InputField::span, "3900"); }},
+        {"model chosen", [](InputForm &f) { f.ChooseModel(1); }},
+        {"shoring chosen", [](InputForm &f) { f.ChooseShoring(code::kShoringOneRow); }},
+        {"work load option", [](InputForm &f) { f.ChooseOtherWorkLoad(true); }},
+        {"case opened",
+         [](InputForm &f) { f.OpenCase(Case([](DesignCase &r) { r.spanLength = 3200; })); }},
+        {"same case, other title",
+         [](InputForm &f) {
+             f.OpenCase(Case([](DesignCase &r) { r.projectTitle = "別の物件"; }));
+         }},
+        {"dropped", [](InputForm &f) { f.DropSheet(); }},
+    };
+    for (const auto &[name, change] : changes) {
+        InputForm form = FilledForm();
+        EXPECT_FALSE(form.SheetCurrent()) << "no sheet before a calculation";
+        form.MarkSheetShown();
+        EXPECT_TRUE(form.SheetCurrent());
+        form.ChooseShoring(form.ShoringCode()); // the same choice again changes nothing
+        EXPECT_TRUE(form.SheetCurrent());
+        change(form);
+        EXPECT_FALSE(form.SheetCurrent()) << name;
     }
 }
 

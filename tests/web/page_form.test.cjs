@@ -20,9 +20,30 @@ const [modulePath, calc, cases] = process.argv.slice(2);
   });
   assert.equal(outcome.drawLog, expected, 'the default sheet differs from korvane-calc');
 
+  // Only the sheet of the case the form shows is printed: once an input changes, or after
+  // a refused calculation, there is nothing to print until the next calculation.
+  const printed = () => JSON.parse(form.printPage('2026/02/03')).drawLog;
+  assert.notEqual(printed(), '', 'the sheet shown was not printed');
+  assert.equal(JSON.parse(form.state()).sheetCurrent, true);
+  form.setText('span', '2510');
+  assert.equal(JSON.parse(form.state()).sheetCurrent, false);
+  assert.equal(printed(), '', 'a sheet of another case was printed');
+  form.calculate();
+  assert.notEqual(printed(), '');
+
+  // Print settings: 設　定 without a page number keeps the page text before; キャンセル
+  // keeps the position chosen and nothing else.
+  form.confirmPrintSettings('物件', 'p.2', 12);
+  form.confirmPrintSettings('物件', 'p.9', 0);
+  form.keepPageNumberPosition(21);
+  assert.deepEqual(JSON.parse(form.state()).print,
+                   { projectTitle: '物件', pageText: 'p.2', pageNumberPos: 21 });
+  assert.equal(program.PageForm.typedText('span', '３２００'), '3200');
+
   form.setText('span', '99999');
   const refused = JSON.parse(form.calculate());
   assert.ok(refused.precheck, 'a span of 99999 mm passed the pre-check');
+  assert.equal(printed(), '', 'a refused calculation left a sheet to print');
   assert.equal(refused.precheck.field, 'span');
   const state = JSON.parse(form.state());
   if (refused.precheck.corrected !== null)

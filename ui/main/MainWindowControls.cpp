@@ -5,6 +5,7 @@
 
 #include "core/InputCaptions.h"
 #include "core/InputHints.h"
+#include "core/ProgramTexts.h"
 #include "ui/Controls.h"
 #include "ui/Look.h"
 #include "ui/VersionTexts.h"
@@ -193,7 +194,7 @@ void MainWindow::CreateControls() {
     CreateInputArea();
     CreateRightColumn();
     usageNoticeLink =
-        MakeLabel(QStringLiteral("本プログラムのご利用について"), this, QRect(367, 427, 166, 14));
+        MakeLabel(QString::fromUtf8(usage_notice::kLink), this, QRect(367, 427, 166, 14));
     usageNoticeLink->setFont(WindowFont(11, true));
     usageNoticeLink->setStyleSheet(
         QStringLiteral("color: rgb(0,0,128); text-decoration: underline;"));

@@ -65,13 +65,11 @@ std::string ToRecordText(const QString &text) {
     return AsRecordText(text.toStdString());
 }
 
-// The improved-section notice asks the user to take note; the others are plain messages.
+// Each notice under its caption: the improved-section notice asks the user to take note.
 void ShowNotices(MainWindow &form, const std::vector<std::string> &notices) {
     for (const std::string &notice : notices)
-        if (notice == kImprovedSectionNotice)
-            ShowMessage(&form, QString::fromStdString(notice), QStringLiteral("確認"));
-        else
-            ShowMessage(&form, QString::fromStdString(notice));
+        ShowMessage(&form, QString::fromStdString(notice),
+                    QString::fromUtf8(NoticeCaption(notice)));
 }
 
 } // namespace

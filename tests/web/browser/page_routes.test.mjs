@@ -8,142 +8,16 @@
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
-import { createRequire } from 'node:module';
-import os from 'node:os';
 import path from 'node:path';
-import { after, before, describe, test } from 'node:test';
-import { pathToFileURL } from 'node:url';
+import { describe, test } from 'node:test';
 
-const html = process.env.KORVANE_HTML;
-const calc = process.env.KORVANE_CALC;
-const cases = process.env.KORVANE_CASES;
-const require = createRequire(path.join(process.env.KORVANE_WEB, 'package.json'));
-const puppeteer = require('puppeteer-core');
+import {
+  calc, calcEnv, calcRefusal, calcTexts, calculate, cases, chooseByText, dropFile, emptyFolder,
+  fixedDate, formShown, openCase, openPage, pdfText, savedCases, sheetTexts, untilShown,
+  useBrowser, waitForDownload, work, writeCase,
+} from './pageHarness.mjs';
 
-const calcEnv = { ...process.env, QT_QPA_PLATFORM: 'offscreen' };
-const work = fs.mkdtempSync(path.join(os.tmpdir(), 'korvane-page-'));
-let browser;
-
-before(async () => {
-  browser = await puppeteer.launch({
-    executablePath: '/usr/bin/chromium',
-    userDataDir: path.join(work, 'profile'),
-    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync', '--no-first-run'],
-  });
-});
-
-after(async () => {
-  await browser?.close();
-  fs.rmSync(work, { recursive: true, force: true });
-});
-
-// The day every page takes as today, in Tokyo, and its date as the tables' CSV files carry it:
-// dated outputs are held to korvane-calc --date whatever day (or midnight) the tests run on.
-const fixedNoon = '2026-02-03T12:00:00+09:00';
-const fixedCsvDate = '2026/02/03';
-
-// Runs in the page before its own script: the clock reads the fixed day's noon plus the time
-// since the page opened, for `new Date()`, `Date()` and `Date.now()` alike (the program's
-// C library reads Date.now()); dates the page builds from given values are untouched.
-function fixTheClock(noon) {
-  const RealDate = Date;
-  const offset = new RealDate(noon).getTime() - RealDate.now();
-  const now = () => RealDate.now() + offset;
-  globalThis.Date = new Proxy(RealDate, {
-    construct: (target, args, newTarget) =>
-      Reflect.construct(target, args.length ? args : [now()], newTarget),
-    apply: () => new RealDate(now()).toString(),
-    get: (target, key) => (key === 'now' ? now : Reflect.get(target, key)),
-  });
-}
-
-// korvane.html from file://, every request that is not the page itself or its own data
-// refused and counted; the messages it shows (alert) collected and answered; its clock fixed.
-async function openPage() {
-  const page = await browser.newPage();
-  await page.setViewport({ width: 700, height: 1300 });
-  await page.emulateTimezone('Asia/Tokyo');
-  await page.evaluateOnNewDocument(fixTheClock, fixedNoon);
-  const outside = [];
-  await page.setRequestInterception(true);
-  page.on('request', (request) => {
-    const url = request.url();
-    if (url.startsWith('file:') || url.startsWith('data:') || url.startsWith('blob:')) {
-      request.continue();
-    } else {
-      outside.push(url);
-      request.abort();
-    }
-  });
-  const messages = [];
-  page.on('dialog', async (dialog) => { messages.push(dialog.message()); await dialog.accept(); });
-  const errors = [];
-  page.on('pageerror', (error) => errors.push(error.message));
-  const downloads = fs.mkdtempSync(path.join(work, 'downloads-'));
-  const session = await page.createCDPSession();
-  await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
-  await page.goto(pathToFileURL(html).href);
-  await page.waitForSelector('body[data-ready]');
-  // Downloads go where the page opened last says: each page says so again before its own.
-  const downloadHere = () => session.send('Browser.setDownloadBehavior',
-                                          { behavior: 'allow', downloadPath: downloads });
-  return { page, outside, messages, errors, downloads, downloadHere, session };
-}
-
-// The sheet's texts as the page draws them: content, left edge, cell top and size in points.
-// The cell top is the baseline less the sheet font's ascent at that pixel size (88 dpi).
-async function sheetTexts(page) {
-  return page.$$eval('#sheet text', (texts) => texts.map((t) => ({
-    text: t.textContent, x: Number(t.getAttribute('x')), baseline: Number(t.getAttribute('y')),
-    pixels: Number(t.getAttribute('font-size')), color: t.getAttribute('fill'),
-  })));
-}
-
-// korvane-calc's screen drawing steps for a saved case (or the default case), texts only,
-// placed as the page places them.
-function calcTexts(file) {
-  const result = spawnSync(calc, ['--draw-log', ...(file ? [file] : [])],
-                           { encoding: 'utf8', env: calcEnv });
-  return result.stdout.split('\n').filter((line) => line).map((line) => JSON.parse(line))
-    .filter((step) => step.op === 'text').map((step) => {
-      const pixels = Math.floor((step.size * 88 * 2 + 72) / 144);
-      return { text: step.text, x: step.x, baseline: step.y + Math.round((pixels * 1802) / 2048),
-               pixels, color: step.color };
-    });
-}
-
-// The downloaded file once the browser has finished it: no partial download left in the
-// folder, and its size the same over two looks (it may appear empty before its bytes).
-async function waitForDownload(folder, suffix) {
-  let last = -1;
-  for (let i = 0; i < 400; i++) {
-    const names = fs.readdirSync(folder);
-    const done = names.filter((name) => name.endsWith(suffix));
-    if (done.length && !names.some((name) => name.endsWith('.crdownload'))) {
-      const file = path.join(folder, done[0]);
-      const size = fs.statSync(file).size;
-      if (size > 0 && size === last) return file;
-      last = size;
-    }
-    await new Promise((resolve) => setTimeout(resolve, 50));
-  }
-  throw new Error(`no ${suffix} file was downloaded`);
-}
-
-async function openCase(page, file) {
-  const chooser = await page.$('#open-file');
-  await page.evaluate(() => delete document.body.dataset.opened);
-  await chooser.uploadFile(file);
-  await page.waitForSelector('body[data-opened]');
-}
-
-async function calculate(page) {
-  await page.evaluate(() => delete document.body.dataset.sheetShown);
-  await page.click('#calculate');
-}
-
-const savedCases = fs.readdirSync(cases).filter((name) => name.endsWith('.fdt')).sort();
+useBrowser();
 
 describe('the page opened from a disk', () => {
   test('the default case calculates to the sheet korvane-calc draws, with no network', async () => {
@@ -175,6 +49,7 @@ describe('the page opened from a disk', () => {
       const refusal = JSON.parse(calcRun.stdout.split('\n')[0]).precheck;
       if (refusal) {
         // Refused by the pre-check: the page shows korvane-calc's message.
+        await untilShown(messages);
         assert.equal(messages.at(-1), refusal.message, name);
         continue;
       }
@@ -228,7 +103,7 @@ describe('the page opened from a disk', () => {
       // differing reading) is the saved file the same as the opened one.
       if ('read' in reading) continue;
       await openCase(page, file);
-      for (const old of fs.readdirSync(downloads)) fs.rmSync(path.join(downloads, old));
+      emptyFolder(downloads);
       await page.click('#save');
       const saved = await waitForDownload(downloads, '.fdt');
       assert.equal(path.basename(saved), name);
@@ -240,40 +115,10 @@ describe('the page opened from a disk', () => {
   });
 });
 
-// A file dropped from the desktop onto the span field: the browser's own drag events carrying
-// the file's path, as a file manager's drag gives them.
-async function dropFile({ page, session }, file) {
-  const box = await (await page.$('#span')).boundingBox();
-  const at = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
-  const data = { items: [], files: [file], dragOperationsMask: 1 };
-  for (const type of ['dragEnter', 'dragOver', 'drop'])
-    await session.send('Input.dispatchDragEvent', { type, ...at, data });
-}
 
-// Waits (5 s at most) until the page has shown a message; reading a dropped file takes a moment.
-async function untilShown(messages) {
-  for (let i = 0; i < 100 && !messages.length; i++) await new Promise((r) => setTimeout(r, 50));
-}
 
-// Every control of the main window as the user sees it: texts, choices, enabled states.
-const formShown = (page) => page.$$eval('#main-window input, #main-window select', (controls) =>
-  controls.map((c) => `${c.id || c.name}=${c.value}:${c.checked}:${c.disabled}:${c.readOnly}`));
 
-// korvane-calc's refusal of a file, named as the page names it (relative to its folder).
-function calcRefusal(file) {
-  const run = spawnSync(calc, ['--json', path.basename(file)],
-                        { cwd: path.dirname(file), encoding: 'utf8', env: calcEnv });
-  assert.notEqual(run.status, 0, `korvane-calc read ${file}`);
-  return run.stderr.trim().replace(/^korvane-calc: /, '');
-}
 
-// A data file written from the default case's lines, changed as `edit` says.
-function writeCase(name, edit) {
-  const lines = fs.readFileSync(path.join(cases, 'default.fdt'), 'latin1').split('\r\n');
-  const file = path.join(work, name);
-  fs.writeFileSync(file, edit(lines).join('\r\n'), 'latin1');
-  return file;
-}
 
 describe('dropping a file onto the page', () => {
   test('a dropped file opens with the reader\'s notices and calculates to korvane-calc\'s sheet', async () => {
@@ -291,6 +136,7 @@ describe('dropping a file onto the page', () => {
 
     await dropFile(opened, file);
     await page.waitForSelector('body[data-opened]');
+    await untilShown(messages, reading.notices.length + 1);
     assert.deepEqual(messages.slice(0, -1), reading.notices);
     const [heading, ...listed] = messages.at(-1).split('\n・');
     assert.match(heading, /^ファイル "notices\.fdt" には読めなかった値/);
@@ -395,12 +241,6 @@ const preChecks = [
     after: '500' },
 ];
 
-async function chooseByText(page, listId, text) {
-  const index = await page.$eval(`#${listId}`, (list, wanted) =>
-    [...list.options].findIndex((option) => option.text === wanted), text);
-  assert.ok(index >= 0, `${listId} offers no ${text}`);
-  await page.select(`#${listId}`, String(index));
-}
 
 describe('the pre-check', () => {
   for (const row of preChecks) {
@@ -424,6 +264,7 @@ describe('the pre-check', () => {
       }
       messages.length = 0;
       await calculate(page);
+      await untilShown(messages);
       await page.waitForFunction(() => document.activeElement?.classList.contains('field'));
       assert.deepEqual(messages, [row.message]);
       assert.equal(await page.evaluate(() => document.activeElement.id), row.focus);
@@ -475,8 +316,6 @@ describe('the keyboard and the arrows', () => {
   });
 });
 
-// The text of a PDF file as poppler reads it.
-const pdfText = (file) => execFileSync('pdftotext', ['-raw', file, '-'], { encoding: 'utf8' });
 
 describe('印刷', () => {
   test('the PDF/A download carries the desktop\'s text, its fonts and the case\'s title', async () => {
@@ -509,7 +348,7 @@ describe('印刷', () => {
 
     // The same case with the same settings, printed by korvane-calc.
     const saved = path.join(work, 'printed.fdt');
-    for (const old of fs.readdirSync(downloads)) fs.rmSync(path.join(downloads, old));
+    emptyFolder(downloads);
     await page.click('#save');
     fs.copyFileSync(await waitForDownload(downloads, '.fdt'), saved);
     const desktopPdf = path.join(work, 'desktop.pdf');
@@ -545,16 +384,14 @@ describe('the deck-choice tables', () => {
   // The CSV file korvane-calc writes for a case's table (the default case's without a file)
   // on the pages' day.
   const calcCsv = (option, file) => execFileSync(
-    calc, [option, '--csv', '--date', fixedCsvDate, ...(file ? [file] : [])], { env: calcEnv });
+    calc, [option, '--csv', '--date', fixedDate, ...(file ? [file] : [])], { env: calcEnv });
 
   test('最大スパン表: its CSV is korvane-calc\'s; a span cell taken calculates to a passing sheet', async () => {
     const { page, downloads, messages } = await openPage();
     await page.click('#span-table');
     await page.waitForSelector('body[data-table="span"]');
     // Headed with the date (the case has no project title), the pages' fixed day.
-    const today = await page.evaluate(() => new Date().toLocaleDateString());
-    assert.match(today, /2026/);
-    assert.equal(await page.$eval('#deck-table-heading', (line) => line.textContent), today);
+    assert.equal(await page.$eval('#deck-table-heading', (line) => line.textContent), fixedDate);
     await page.click('#deck-table-csv');
     const csv = await waitForDownload(downloads, '.csv');
     assert.equal(path.basename(csv), '最大スパン表.csv');
@@ -598,9 +435,8 @@ describe('the deck-choice tables', () => {
     await page.click('#print-settings-confirm');
     await page.click('#comparison');
     await page.waitForSelector('body[data-table="comparison"]');
-    const today = await page.evaluate(() => new Date().toLocaleDateString());
     assert.equal(await page.$eval('#deck-table-heading', (line) => line.textContent),
-                 `物件名：○○ビル新築工事　　${today}`);
+                 `物件名：○○ビル新築工事　　${fixedDate}`);
     await page.click('#deck-table-csv');
     const csv = await waitForDownload(downloads, '.csv');
     assert.equal(path.basename(csv), 'デッキ比較.csv');
@@ -628,7 +464,7 @@ describe('the case link', () => {
   // The page's データ保存 bytes.
   async function savedBytes({ page, downloads, downloadHere }) {
     await downloadHere();
-    for (const old of fs.readdirSync(downloads)) fs.rmSync(path.join(downloads, old));
+    emptyFolder(downloads);
     await page.click('#save');
     return fs.readFileSync(await waitForDownload(downloads, '.fdt'));
   }

@@ -1,0 +1,30 @@
+// Small helpers of the page's elements, shared by every part of the page.
+export const $ = (id) => document.getElementById(id);
+export const svgNs = 'http://www.w3.org/2000/svg';
+
+// An SVG element with its attributes (and text).
+export function svgElement(name, attributes = {}, text) {
+  const element = document.createElementNS(svgNs, name);
+  for (const [key, value] of Object.entries(attributes)) element.setAttribute(key, value);
+  if (text !== undefined) element.textContent = text;
+  return element;
+}
+
+// Bytes carried in the page as base64.
+export const bytesOf = (base64) => Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+
+// Offers bytes as a download under `name`.
+export function download(bytes, name, type) {
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(new Blob([bytes], { type }));
+  link.download = name;
+  document.body.append(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+}
+
+// The page's data carried inside it (help pictures, summary, the PDF writer's font and
+// colour profile), read at the first use.
+let pageData = null;
+export const pageDataOf = () => (pageData ??= JSON.parse($('page-data').textContent));
