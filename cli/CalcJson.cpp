@@ -1,8 +1,8 @@
 #include "cli/CalcJson.h"
 
-#include "cli/FileCase.h"
 #include "cli/JsonKeys.h"
 #include "core/DeckComparison.h"
+#include "core/FileCase.h"
 #include "core/InputField.h"
 #include "sheet/JsonWriter.h"
 #include "sheet/SheetContent.h"

@@ -19,13 +19,15 @@
 // default) instead: what the main window's 最大スパン表 and デッキ比較 show.
 
 #include "cli/Calculator.h"
+#include "cli/BookOutput.h"
 #include "cli/CalcJson.h"
 #include "cli/DeckTables.h"
 #include "cli/DrawingOptions.h"
-#include "cli/FileCase.h"
+#include "cli/ExitStatus.h"
 #include "core/DeckComparisonText.h"
 #include "core/DeckTableText.h"
 #include "core/Errors.h"
+#include "core/FileCase.h"
 #include "core/FileReading.h"
 #include "sheet/JsonWriter.h"
 #include "sheet/SheetContent.h"
@@ -75,9 +77,9 @@ std::string Typed(const char *name) {
 }
 } // namespace option
 
-constexpr int kExitCalculated = 0;
-constexpr int kExitUnreadable = 1;
-constexpr int kExitRefused = 2;
+using korvane::kExitCalculated;
+using korvane::kExitRefused;
+using korvane::kExitUnreadable;
 
 // What to produce besides the calculation, from the options.
 struct SheetOptions {
@@ -227,6 +229,9 @@ std::vector<std::string> RawFileArguments(int argc, char *argv[]) {
         for (const char *name : option::kWithValue)
             if (argument == option::Typed(name))
                 ++i;
+        for (const char *name : korvane::book_option::kWithValue)
+            if (argument == option::Typed(name))
+                ++i;
     }
     return files;
 }
@@ -242,12 +247,7 @@ int Status(const korvane::FileCase &fileCase) {
     return fileCase.refusal ? kExitRefused : kExitCalculated;
 }
 
-// The worst outcome decides the exit status: unreadable over refused over calculated.
-int Worse(int a, int b) {
-    if (a == kExitUnreadable || b == kExitUnreadable)
-        return kExitUnreadable;
-    return std::max(a, b);
-}
+constexpr auto Worse = korvane::WorseExitStatus;
 
 // The deck-choice tables of one case: the span table for the case's conditions (pre-checked
 // without the span) or the comparison of every deck for the whole case. A refused case prints
@@ -287,6 +287,22 @@ int PrintDeckChoice(const std::vector<std::string> &files, bool spanTable, bool 
     return Status(fileCase);
 }
 
+// The calculation book of the files; each case is printed as a run without the book prints
+// it, and its sheet goes into the --pdf file too when one is asked for.
+template <class Pdf>
+int RunBookCases(const korvane::BookRequest &request, const std::vector<std::string> &files,
+                 const SheetOptions &options, korvane::JsonWriter &json, RunPdf *pdfFile,
+                 std::optional<Pdf> &pdf) {
+    int status = korvane::RunBook(request, files, [&](const korvane::FileCase &fileCase) {
+        ReportWarnings(fileCase);
+        const bool written = PrintCase(fileCase, options, json, pdfFile);
+        return written ? Status(fileCase) : kExitUnreadable;
+    });
+    if (pdf && !pdf->Finish())
+        status = Worse(status, kExitUnreadable);
+    return status;
+}
+
 } // namespace
 
 int korvane::RunCalculator(int argc, char *argv[]) {
@@ -317,6 +333,7 @@ int korvane::RunCalculator(int argc, char *argv[]) {
                           " の表を、画面の「CSV出力」と同じ CSV (UTF-8, BOM 付き) で出力します。"});
     parser.addPositionalArgument("files", "データファイル (*.fdt)。省略時は既定の設計条件。",
                                  "[FILE.fdt...]");
+    korvane::AddBookOptions(parser);
     parser.process(*app);
 
     SheetOptions options;
@@ -342,7 +359,15 @@ int korvane::RunCalculator(int argc, char *argv[]) {
         for (const QString &file : parser.positionalArguments())
             files.push_back(QFile::encodeName(file).toStdString());
     }
-    if (parser.isSet(option::kSpanTable) || parser.isSet(option::kCompare)) {
+    const bool tables = parser.isSet(option::kSpanTable) || parser.isSet(option::kCompare);
+    const auto book = korvane::BookRequestOf(parser, tables, !files.empty(), options.date,
+                                             parser.isSet(option::kDate) ? options.date
+                                                                         : korvane::TodayCsvDate());
+    if (book.refused)
+        return kExitUnreadable;
+    if (book.request && book.request->CsvToStandardOutput())
+        options.json = false; // standard output holds the CSV file alone
+    if (tables) {
         // The tables have no calculation sheet: a sheet option would write nothing.
         for (const char *sheetOption : option::kDrawing)
             if (parser.isSet(sheetOption)) {
@@ -375,6 +400,8 @@ int korvane::RunCalculator(int argc, char *argv[]) {
     RunPdf *const pdfFile = nullptr;
 #endif
     korvane::JsonWriter json;
+    if (book.request)
+        return RunBookCases(*book.request, files, options, json, pdfFile, pdf);
     if (files.empty()) {
         const auto fileCase = korvane::CalculateDefaultCase();
         const bool written = PrintCase(fileCase, options, json, pdfFile);

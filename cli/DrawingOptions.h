@@ -11,7 +11,9 @@ namespace drawing_option {
 constexpr const char *kPng = "png";
 constexpr const char *kPdf = "pdf";
 constexpr const char *kDrawLog = "draw-log";
-constexpr const char *kAll[] = {kPng, kPdf, kDrawLog};
+// The calculation book's PDF (--book); its CSV alone (--book-csv) goes the same way.
+constexpr const char *kBook = "book";
+constexpr const char *kAll[] = {kPng, kPdf, kDrawLog, kBook};
 } // namespace drawing_option
 
 // Whether an argument is one of the drawing options ("--pdf", "--pdf=OUT", "--draw-log").

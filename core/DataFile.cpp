@@ -41,13 +41,16 @@ void WarnOfUndecodedText(std::string_view bytes, const DataFileCase &read,
 } // namespace
 
 DataFileCase ReadDataFile(const std::string &path) {
-    const std::string bytes = ReadSmallRegularFile(path);
+    return ReadDataFileBytes(DisplayPath(path), ReadSmallRegularFile(path));
+}
+
+DataFileCase ReadDataFileBytes(std::string_view fileName, std::string_view bytes) {
     DataFileCase read;
     read.lines = DataFileLinesFromBytes(bytes);
     try {
         read.record.ReadLines(read.lines, &read.warnings);
     } catch (const ConversionError &error) {
-        throw ConversionError("ファイル \"" + DisplayPath(path) + "\" の " + error.what());
+        throw ConversionError("ファイル \"" + std::string(fileName) + "\" の " + error.what());
     }
     WarnOfUndecodedText(bytes, read, read.warnings);
     return read;

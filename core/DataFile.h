@@ -28,6 +28,10 @@ struct DataFileCase {
 // line).
 DataFileCase ReadDataFile(const std::string &path);
 
+// Reads a data file already loaded: `fileName` is its name as messages show it (readable
+// UTF-8, see DisplayPath), `bytes` its content. Throws ConversionError naming the file.
+DataFileCase ReadDataFileBytes(std::string_view fileName, std::string_view bytes);
+
 // The one message after an open that lists what the file did not give or the inputs cannot
 // show as it gives it (`warnings`), naming the file (readable UTF-8, see DisplayPath).
 std::string ReadingWarningsText(std::string_view fileName,

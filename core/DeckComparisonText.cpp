@@ -35,13 +35,6 @@ std::string FixedPointText(std::int64_t steps, int decimals) {
     return text + "." + fraction;
 }
 
-CheckCellTexts CheckTexts(const CheckUtilisation &check, int decimals) {
-    if (!check.applies)
-        return {kNotApplicableText, kNotApplicableText, false};
-    return {check.passes ? kCheckPassText : kCheckFailText,
-            UtilisationText(check.utilisation, check.passes, decimals), !check.passes};
-}
-
 std::vector<std::string> CsvRowOf(const DeckComparisonRow &row) {
     return CellTexts(DeckComparisonCells(DeckComparisonTexts(row, kCsvUtilisationDecimals)));
 }
@@ -57,6 +50,13 @@ std::string UtilisationText(double utilisation, bool passes, int decimals) {
     if (!passes)
         steps = std::max(steps, scale + 1);
     return FixedPointText(std::max<std::int64_t>(steps, 0), decimals);
+}
+
+CheckCellTexts CheckTextsOf(const CheckUtilisation &check, int decimals) {
+    if (!check.applies)
+        return {kNotApplicableText, kNotApplicableText, false};
+    return {check.passes ? kCheckPassText : kCheckFailText,
+            UtilisationText(check.utilisation, check.passes, decimals), !check.passes};
 }
 
 std::string ShoringCaption(int shoringCode) {
@@ -94,7 +94,7 @@ DeckComparisonRowTexts DeckComparisonTexts(const DeckComparisonRow &row, int dec
         return texts;
     }
     for (std::size_t i = 0; i < row.checks.size(); ++i)
-        texts.checks[i] = CheckTexts(row.checks[i], decimals);
+        texts.checks[i] = CheckTextsOf(row.checks[i], decimals);
     texts.largest = UtilisationText(row.largestUtilisation, row.passes, decimals);
     texts.fails = !row.passes;
     texts.leastShoring =

@@ -50,6 +50,10 @@ std::string BeyondSpanLimitText(int largestSpan);
 std::string UtilisationText(double utilisation, bool passes,
                             int decimals = kShownUtilisationDecimals);
 
+// A check's verdict and utilisation as the table shows them.
+CheckCellTexts CheckTextsOf(const CheckUtilisation &check,
+                            int decimals = kShownUtilisationDecimals);
+
 // The main window's caption of a shoring option without its padding: "無し", "有り-１本",
 // "有り-２本"; "－" for a code that is none of them.
 std::string ShoringCaption(int shoringCode);

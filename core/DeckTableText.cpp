@@ -126,7 +126,11 @@ std::optional<std::size_t> ShoringOfSpanTableColumn(int column) {
 }
 
 std::string ProjectTitleLine(const DesignCase &conditions) {
-    return "物件名：" + ShownProjectTitle(conditions.projectTitle);
+    return ProjectTitleLine(ShownProjectTitle(conditions.projectTitle));
+}
+
+std::string ProjectTitleLine(std::string_view shownProjectTitle) {
+    return "物件名：" + std::string(shownProjectTitle);
 }
 
 std::string TableHeadingLine(const DesignCase &conditions, std::string_view date) {
@@ -143,9 +147,14 @@ std::string CsvDateText(int year, int month, int day) {
 
 void AppendCsvHeading(std::string &text, std::string_view tableName, const DesignCase &conditions,
                       std::string_view date) {
+    AppendCsvHeading(text, tableName, ShownProjectTitle(conditions.projectTitle), date);
+}
+
+void AppendCsvHeading(std::string &text, std::string_view tableName,
+                      std::string_view shownProjectTitle, std::string_view date) {
     // The title and the date are typed by people: neither may start a spreadsheet formula.
     AppendCsvRow(text, {std::string(tableName), CsvTextField(date)});
-    AppendCsvRow(text, {CsvTextField(ProjectTitleLine(conditions))});
+    AppendCsvRow(text, {CsvTextField(ProjectTitleLine(shownProjectTitle))});
 }
 
 std::string SpanTableCsv(const std::vector<SpanTableRow> &rows, const DesignCase &conditions,

@@ -55,6 +55,8 @@ inline constexpr const char *kSpanTableTakeNote =
 // The line that names the case a table belongs to, as the sheet's title line reads:
 // 「物件名：」 and the title the case is filed under (empty after the colon when it has none).
 std::string ProjectTitleLine(const DesignCase &conditions);
+// The same line for a title as ShownProjectTitle gives it.
+std::string ProjectTitleLine(std::string_view shownProjectTitle);
 
 // The line above a table window's conditions, as its printed page is headed: the project
 // title line when the case has a title, then the date.
@@ -68,6 +70,9 @@ std::string CsvDateText(int year, int month, int day);
 // it belongs to: the table's name and the date, then the project title line.
 void AppendCsvHeading(std::string &text, std::string_view tableName, const DesignCase &conditions,
                       std::string_view date);
+// The same for a list of cases headed with one project title (as ShownProjectTitle gives it).
+void AppendCsvHeading(std::string &text, std::string_view tableName,
+                      std::string_view shownProjectTitle, std::string_view date);
 
 // The maximum-span table as a CSV file for spreadsheet programs (UTF-8 with its byte-order
 // mark): the heading (name, date, project title), the conditions, a blank row, the column

@@ -231,9 +231,8 @@ void Builder::Header(const PrintSettings &print) {
 void Builder::BlockA() {
     const CalculationResult &r = m_c.res;
     Add("A1", Runs(Plain("□床の概要／使用材料")));
-    const char *unit = r.plateThickness == 1.0 ? ".0 mm" : " mm";
     Add("A2", Runs(Plain(Cat("デッキプレート: ", r.deckLabel, CoatingText(m_c.rec.coatingCode),
-                             "  t =", GeneralText(r.plateThickness), unit))));
+                             "  t =", PlateThicknessText(r.plateThickness), " mm"))));
     const char *shoring = m_c.shored ? "支保工有り" : "支保工無し(Ｌw=Ｌ)";
     Add("A3", Runs(Plain(Cat("ス　パ　ン Ｌ : ", GeneralText(r.span / 100), "ｍ　", "[ ", shoring,
                              " ]"))));
@@ -288,7 +287,7 @@ void Builder::BlockCD() {
                        " N/㎡"))));
     Add("D7", Runs());
     Add("D8", Runs(Sub("W"), Plain("Ｗ"), Sub("TL"), Plain(" : "),
-                   Plain(Cat(Pad6(PatternText(r.totalLoad, "#####")), " N/㎡"))));
+                   Plain(Cat(Pad6(TotalLoadText(r.totalLoad)), " N/㎡"))));
 }
 
 void Builder::Heading() {
@@ -506,6 +505,15 @@ std::vector<SheetTextItem> SheetTextItems(const SheetContent &content) {
         if (!item.runs.empty())
             out.push_back(SheetTextItem{item.label, JoinRuns(item.runs), item.verdict});
     return out;
+}
+
+std::string TotalLoadText(double totalLoad) {
+    return PatternText(totalLoad, "#####");
+}
+
+std::string PlateThicknessText(double plateThickness) {
+    // A whole millimetre keeps its decimal: "t =1.0 mm".
+    return GeneralText(plateThickness) + (plateThickness == 1.0 ? ".0" : "");
 }
 
 SheetContent BuildSheetContent(const SheetInputs &in) {

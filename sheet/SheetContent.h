@@ -116,6 +116,11 @@ struct SheetContent {
 
 SheetContent BuildSheetContent(const SheetInputs &in);
 
+// The total load as the sheet prints it, whole N/m² without padding: "5494".
+std::string TotalLoadText(double totalLoad);
+// The plate thickness as the sheet prints it after "t =", without its unit: "0.8", "1.0".
+std::string PlateThicknessText(double plateThickness);
+
 // The closing verdict message without its centring spaces, and with them.
 std::string VerdictMessage(const CheckVerdicts &verdicts);
 std::string CentredVerdictMessage(const std::string &message);

@@ -4,13 +4,13 @@
 // reader and writer; the script only copies them into the page's controls. Results cross
 // as JSON texts, file bytes as Uint8Array.
 #include "cli/CalcJson.h"
-#include "cli/FileCase.h"
 #include "core/DataFile.h"
 #include "core/DeckComparison.h"
 #include "core/DeckComparisonText.h"
 #include "core/DeckTableText.h"
 #include "core/Errors.h"
 #include "core/FieldArrows.h"
+#include "core/FileCase.h"
 #include "core/FileReading.h"
 #include "core/InputCaptions.h"
 #include "core/InputForm.h"

@@ -5,7 +5,7 @@
 // Usage: case_outputs --json|--draw-log screen|printer DATE FILE.fdt
 // Exit status: 0 calculated, 2 refused by the pre-check, 1 unreadable or misused.
 #include "cli/CalcJson.h"
-#include "cli/FileCase.h"
+#include "core/FileCase.h"
 #include "sheet/JsonWriter.h"
 #include "sheet/SheetContent.h"
 #include "sheet/SheetDrawLog.h"

@@ -93,11 +93,15 @@ bool WriteScreenSheetPng(const QString &path, const DesignCase &record,
     return true;
 }
 
-void DrawPrintedPage(QPainter &painter, const DesignCase &record, const CalculationResult &result,
-                     const PrintSettings &print, const std::string &dateText) {
+QtCanvas PageCanvas(QPainter &painter) {
     QPaintDevice &page = *painter.device();
     const int dpi = page.logicalDpiY();
-    QtCanvas canvas(painter, dpi, page.width(), dpi);
+    return QtCanvas(painter, dpi, page.width(), dpi);
+}
+
+void DrawPrintedPage(QPainter &painter, const DesignCase &record, const CalculationResult &result,
+                     const PrintSettings &print, const std::string &dateText) {
+    QtCanvas canvas = PageCanvas(painter);
     DrawSheet(canvas, SheetTarget::kPrinter, record, result, print, dateText);
 }
 
@@ -120,13 +124,23 @@ SheetPdfFile::~SheetPdfFile() {
 
 bool SheetPdfFile::AddPage(const DesignCase &record, const CalculationResult &result,
                            const PrintSettings &print, const std::string &dateText) {
+    return AddCanvasPage(
+        [&](Canvas &canvas) {
+            DrawSheet(canvas, SheetTarget::kPrinter, record, result, print, dateText);
+        },
+        print.projectTitle);
+}
+
+bool SheetPdfFile::AddCanvasPage(const std::function<void(Canvas &)> &draw,
+                                 const std::string &projectTitle) {
     if (m_failed || m_finished)
         return false;
-    if (m_pages == 0 && !Open(PdfDocumentTitle(print.projectTitle)))
+    if (m_pages == 0 && !Open(PdfDocumentTitle(projectTitle)))
         return false;
     if (m_pages > 0 && !m_pdf->newPage())
         return Fail();
-    DrawPrintedPage(m_painter, record, result, print, dateText);
+    QtCanvas canvas = PageCanvas(m_painter);
+    draw(canvas);
     ++m_pages;
     return true;
 }

@@ -8,7 +8,9 @@
 #include "core/DesignCase.h"
 #include "core/FileWriting.h"
 #include "core/PrintSettings.h"
+#include "sheet/Canvas.h"
 #include "sheet/SheetDrawLog.h"
+#include "sheet/qt/QtCanvas.h"
 #include "sheet/qt/TodayDate.h"
 
 #include <QImage>
@@ -16,6 +18,7 @@
 #include <QPdfWriter>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -49,6 +52,10 @@ QImage RenderScreenSheet(const DesignCase &record, const CalculationResult &resu
 bool WriteScreenSheetPng(const QString &path, const DesignCase &record,
                          const CalculationResult &result, std::string *error = nullptr);
 
+// A printer canvas on the current page of a paged device whose painter the caller has begun,
+// at the device's resolution, from the paper's corner.
+QtCanvas PageCanvas(QPainter &painter);
+
 // Draws the printed sheet on the current page of a paged device (a printer or a PDF writer)
 // whose painter the caller has begun, from the paper's corner, at the device's resolution.
 // A document of several sheets calls it once per page, with newPage() between.
@@ -77,6 +84,9 @@ public:
     // has failed, or after Finish, every later page is refused too.
     bool AddPage(const DesignCase &record, const CalculationResult &result,
                  const PrintSettings &print, const std::string &dateText);
+    // Adds a page drawn by `draw` on a printer canvas of the page; the first page's
+    // `projectTitle` gives the document title (see PdfDocumentTitle).
+    bool AddCanvasPage(const std::function<void(Canvas &)> &draw, const std::string &projectTitle);
     // Ends the document and puts the file in place. False when it failed or could not be
     // completed.
     bool Finish();

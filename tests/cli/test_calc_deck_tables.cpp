@@ -1,10 +1,10 @@
 // korvane-calc --span-table and --compare: the tables of the case the window reads from a
 // file, held to core's tables for that case; CSV carrying the same values; refusals.
 
-#include "cli/FileCase.h"
 #include "core/DeckComparison.h"
 #include "core/DeckComparisonText.h"
 #include "core/DeckTableText.h"
+#include "core/FileCase.h"
 #include "core/PreCheck.h"
 #include "core/SpanTable.h"
 #include "core/TextCodec.h"

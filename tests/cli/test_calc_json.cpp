@@ -2,7 +2,7 @@
 // items as the sheet content holds them.
 
 #include "cli/CalcJson.h"
-#include "cli/FileCase.h"
+#include "core/FileCase.h"
 #include "sheet/JsonWriter.h"
 #include "sheet/SheetContent.h"
 #include "tests/JsonTestSupport.h"

@@ -1,8 +1,8 @@
 #pragma once
-// One design case of the command-line calculator, taken the window's way: the data file read
-// as the open command reads it (or the default case of the first filling), put into the
-// input form as the window shows it, read back as the window reads it, pre-checked as the
-// calculate command checks the form, calculated.
+// One design case taken the window's way: the data file read as the open command reads it (or
+// the default case of the first filling), put into the input form as the window shows it,
+// read back as the window reads it, pre-checked as the calculate command checks the form,
+// calculated. The command-line calculator and the calculation book take every case so.
 
 #include "core/Calculation.h"
 #include "core/PreCheck.h"
@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace korvane {
@@ -45,5 +46,11 @@ FileCase CalculateDefaultCase(PreCheckOf preCheck = PreCheckOf::calculation);
 // encoding. Throws FileError or ConversionError, each with a message naming the file, when
 // the file cannot be read.
 FileCase CalculateFile(const std::string &path, PreCheckOf preCheck = PreCheckOf::calculation);
+
+// The same for a data file already read (the browser has no files to open): `fileName` is its
+// name as messages show it (readable UTF-8), `bytes` its content. Throws ConversionError
+// naming the file when its unit-weight line does not read.
+FileCase CalculateFileBytes(const std::string &fileName, std::string_view bytes,
+                            PreCheckOf preCheck = PreCheckOf::calculation);
 
 } // namespace korvane

@@ -1,4 +1,4 @@
-#include "cli/FileCase.h"
+#include "core/FileCase.h"
 
 #include "core/Catalogue.h"
 #include "core/DataFile.h"
@@ -38,9 +38,14 @@ FileCase CalculateDefaultCase(PreCheckOf preCheck) {
 }
 
 FileCase CalculateFile(const std::string &path, PreCheckOf preCheck) {
-    DataFileCase opened = ReadDataFile(path);
+    return CalculateFileBytes(DisplayPath(path), ReadSmallRegularFile(path), preCheck);
+}
+
+FileCase CalculateFileBytes(const std::string &fileName, std::string_view bytes,
+                            PreCheckOf preCheck) {
+    DataFileCase opened = ReadDataFileBytes(fileName, bytes);
     FileCase fileCase;
-    fileCase.file = DisplayPath(path);
+    fileCase.file = fileName;
     fileCase.read = opened.record;
     fileCase.warnings = std::move(opened.warnings);
     InputForm form;
