@@ -37,6 +37,9 @@ inline constexpr const char *kNothingToPrint =
     "印刷する計算書がありません。「計　算」で計算書を表示してから印刷して下さい。";
 // A case link whose case part is not a case.
 inline constexpr const char *kLinkUnreadable = "リンクの条件を読めません。";
+// A calculation book asked for before any file was added to it.
+inline constexpr const char *kBookEmpty =
+    "計算書に入れるデータファイルがありません。\n「ファイル追加」でデータファイルを選んで下さい。";
 } // namespace page_message
 
 // The usage notice, shown on a first start and by the link below the inputs.

@@ -21,6 +21,7 @@
 #include "core/SpanChartLines.h"
 #include "core/SpanTable.h"
 #include "formats/RtfReader.h"
+#include "sheet/BookSummary.h"
 #include "sheet/JsonWriter.h"
 #include "sheet/SheetContent.h"
 #include "sheet/SheetDrawLog.h"
@@ -348,6 +349,9 @@ std::string ProgramTexts() {
     text("oneFileAtATime", page_message::kOneFileAtATime);
     text("nothingToPrint", page_message::kNothingToPrint);
     text("linkUnreadable", page_message::kLinkUnreadable);
+    text("bookEmpty", page_message::kBookEmpty);
+    text("bookCsvName", std::string(kBookSummaryTitle) + ".csv");
+    text("bookPattern", BookNumbering{}.pattern);
     json.EndObject();
     return Finished(json);
 }

@@ -248,28 +248,35 @@ function addMetadata(doc, packet) {
 }
 
 /**
- * Writes the printed sheet as a one-page archival PDF file.
+ * Writes the printed sheet as a one-page archival PDF file, or a calculation book's pages
+ * as one file of many pages.
  *   steps     drawing steps of the printer target (objects of korvane-calc --draw-log)
- *   title     the case's project title (the document title follows documentTitle)
+ *   pages     instead of `steps`: the drawing steps of each page, in order
+ *   title     the case's (or the book's) project title (the document title follows
+ *             documentTitle)
  *   fontBytes the sheet font (TrueType or WOFF2), embedded as a subset
  *   iccBytes  an sRGB ICC profile (version 2), the file's output intent
  *   page      { widthPt, heightPt, dpi }: A4 at 600 device pixels per inch unless given
  *   date      creation date (default now)
  * Returns the file's bytes (Uint8Array).
  */
-export async function writeSheetPdf({ steps, title, fontBytes, iccBytes, page = A4_PAGE, date = new Date() }) {
-  if (!Array.isArray(steps)) throw new Error('drawing steps missing');
+export async function writeSheetPdf({ steps, pages, title, fontBytes, iccBytes, page = A4_PAGE, date = new Date() }) {
+  const pageSteps = pages ?? [steps];
+  if (!pageSteps.length || !pageSteps.every(Array.isArray)) throw new Error('drawing steps missing');
   if (!fontBytes || !iccBytes) throw new Error('font or colour profile missing');
   const docTitle = documentTitle(title);
   const producer = CREATOR;
-  const id = digest(JSON.stringify([steps, docTitle, date.toISOString()]));
+  // A one-page file keeps the identifier it always had.
+  const id = digest(JSON.stringify([pages ? pageSteps : steps, docTitle, date.toISOString()]));
 
   const doc = await PDFDocument.create({ updateMetadata: false });
   doc.registerFontkit(fontkit);
   const pdfFont = await doc.embedFont(fontBytes, { subset: true, customName: `${subsetTag(id)}+KorvaneSheetGothic` });
-  const pdfPage = doc.addPage([page.widthPt, page.heightPt]);
-  const fontName = pdfPage.node.newFontDictionary(pdfFont.name, pdfFont.ref);
-  pdfPage.pushOperators(...pageOperators(steps, page, pdfFont.embedder.font, pdfFont, fontName));
+  for (const stepsOfPage of pageSteps) {
+    const pdfPage = doc.addPage([page.widthPt, page.heightPt]);
+    const fontName = pdfPage.node.newFontDictionary(pdfFont.name, pdfFont.ref);
+    pdfPage.pushOperators(...pageOperators(stepsOfPage, page, pdfFont.embedder.font, pdfFont, fontName));
+  }
 
   doc.setTitle(docTitle);
   doc.setCreator(CREATOR);

@@ -3,7 +3,7 @@
 // input as a Japanese PC gives it, starting (and saying why it cannot), the program's own
 // message boxes and the keys the desktop's windows answer to.
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { describe, test } from 'node:test';
@@ -372,6 +372,98 @@ describe('a case link a colleague opens in their own copy of the page', () => {
     await page.waitForSelector('body[data-opened]');
     assert.deepEqual(fs.readFileSync(await saveTo(second, 'dropped.fdt')), fs.readFileSync(sent));
     assert.deepEqual(second.outside, []);
+    await page.close();
+  });
+});
+
+describe('計算書一括', () => {
+  // korvane-calc's book of files in `folder` (named as the page names them), on the pages' day:
+  // its standard output (a refused case makes it exit 2; the book is made all the same).
+  function calcBook(folder, names, extra) {
+    const run = spawnSync(calc, ['--date', fixedDate, '--first-page', '3', '--page-text', 'p.N',
+                                 ...extra, ...names], { cwd: folder, env: calcEnv });
+    assert.ok(run.status === 0 || run.status === 2, run.stderr.toString());
+    return run.stdout;
+  }
+
+  test('cases chosen, ordered and made into a book: the PDF and CSV korvane-calc --book makes', async () => {
+    const opened = await openPage();
+    const { page, downloads, messages } = opened;
+    const folder = path.join(work, 'book');
+    fs.mkdirSync(folder, { recursive: true });
+    const names = ['default.fdt', 'fails_every_check.fdt', 'refused_negative_other_load.fdt',
+                   'shoring_one_row.fdt'];
+    for (const name of names) fs.copyFileSync(path.join(cases, name), path.join(folder, name));
+    const gone = path.join(folder, 'gone.fdt');
+    fs.copyFileSync(path.join(cases, 'other_load.fdt'), gone);
+
+    await page.click('#book');
+    await page.waitForSelector('#book-view:not([hidden])');
+    const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#book-add')]);
+    assert.equal(chooser.isMultiple(), true);
+    await chooser.accept([...names, 'gone.fdt'].map((name) => path.join(folder, name)));
+    await page.waitForSelector('body[data-book-rows="5"]');
+    // The last row up above the refused one, by the keyboard.
+    await page.click('#book-grid tbody tr:nth-child(4)');
+    await page.focus('#book-grid');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.down('Control');
+    await page.keyboard.press('ArrowUp');
+    await page.keyboard.up('Control');
+    const order = ['default.fdt', 'fails_every_check.fdt', 'refused_negative_other_load.fdt',
+                   'gone.fdt', 'shoring_one_row.fdt'];
+    const rowFiles = () => page.$$eval('#book-grid tbody tr', (rows) =>
+      rows.map((row) => row.cells[1].textContent));
+    assert.deepEqual(await rowFiles(), order);
+    // Then the gone file removed by Delete, and gone from the disk too: a file deleted after
+    // it was added is reported when the book is made.
+    await page.keyboard.press('Delete');
+    assert.deepEqual(await rowFiles(), order.filter((name) => name !== 'gone.fdt'));
+    await page.click('#book-first-page', { clickCount: 3 });
+    await page.keyboard.type('3');
+    await page.click('#book-pattern', { clickCount: 3 });
+    await page.keyboard.type('p.N');
+    await page.keyboard.press('Tab');
+    const kept = order.filter((name) => name !== 'gone.fdt');
+
+    emptyFolder(downloads);
+    await page.click('#book-csv');
+    const csv = await waitForDownload(downloads, '.csv');
+    assert.equal(path.basename(csv), '計算書一覧.csv');
+    assert.deepEqual(fs.readFileSync(csv), calcBook(folder, kept, ['--book-csv', '-']));
+
+    emptyFolder(downloads);
+    await page.click('#book-pdf');
+    const pdf = await waitForDownload(downloads, '.pdf');
+    const calcPdf = path.join(work, 'calc-book.pdf');
+    calcBook(folder, kept, ['--book', calcPdf]);
+    assert.equal(pdfText(pdf), pdfText(calcPdf));
+    assert.match(execFileSync('pdfinfo', [pdf], { encoding: 'utf8' }), /^Pages: +4$/m);
+
+    // A row opened puts its case into the form.
+    await page.evaluate(() => delete document.body.dataset.opened);
+    await page.click('#book-grid tbody tr:nth-child(2)', { clickCount: 2 });
+    await page.waitForSelector('body[data-opened="fails_every_check.fdt"]');
+    assert.equal(await page.title(), 'Korvane for Win [fails_every_check.fdt]');
+    assert.deepEqual(messages, []);
+
+    // A file deleted from the disk after it was added is reported in its row.
+    const [again] = await Promise.all([page.waitForFileChooser(), page.click('#book-add')]);
+    await again.accept([gone]);
+    await page.waitForSelector('body[data-book-rows="5"]');
+    fs.rmSync(gone);
+    emptyFolder(downloads);
+    await page.click('#book-csv');
+    await waitForDownload(downloads, '.csv');
+    const goneRow = await page.$eval('#book-grid tbody tr:last-child', (row) =>
+      [row.className, row.textContent]);
+    assert.match(goneRow[0], /unreadable/);
+    assert.match(goneRow[1], /gone\.fdt.*読み込めません/);
+
+    await page.focus('#book-grid');
+    await page.keyboard.press('Escape');
+    await page.waitForSelector('#book-view[hidden]');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'book');
     await page.close();
   });
 });

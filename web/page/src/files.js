@@ -124,6 +124,7 @@ function droppedLink(dataTransfer) {
 }
 
 export function installFiles(app) {
+  app.openBytes = (bytes, name) => openBytes(app, bytes, name);
   $('open').addEventListener('click', () => $('open-file').click());
   $('open-file').addEventListener('change', async (e) => {
     const chosen = e.target.files[0];

@@ -2,6 +2,7 @@
 // loading from its first paint; once the program is ready the controls come alive. Where
 // the browser cannot run the program (no WebAssembly, the program refused), the page says
 // so in Japanese with what to ask the PC's administrator for.
+import { installBook } from './book.js';
 import { $ } from './dom.js';
 import { showMessage, showUsageNotice } from './dialogs.js';
 import { installFiles } from './files.js';
@@ -62,6 +63,7 @@ async function start() {
   const openCaseLink = installFiles(app);
   installTables(app);
   installHelpAndSummary(app);
+  installBook(app);
   $('usage-link').addEventListener('click', () => showUsageNotice(app.texts));
   app.show();
   await document.fonts.load('12px "Korvane Sheet Gothic"');

@@ -3,9 +3,10 @@
 // give that page alone on A4. The sheet belongs to the case it was calculated for: as soon
 // as the form says the inputs have changed (any input, a case opened, a refused 計　算), the
 // sheet is taken away, and nothing of it can be printed.
-import { $, bytesOf, download, pageDataOf, svgElement } from './dom.js';
+import { $, download, svgElement } from './dom.js';
 import { showMessage } from './dialogs.js';
 import { check, focusField } from './form.js';
+import { writePdf } from './pdf.js';
 
 // The sheet font's ascent over its em: the distance from a text cell's top to its baseline.
 const fontAscent = 1802 / 2048;
@@ -13,7 +14,7 @@ const pixelSize = (points, dpi) => Math.floor((points * dpi * 2 + 72) / 144);
 
 // The drawing steps (JSON lines) as SVG elements, texts as <text> with their cell tops
 // where the desktop's stand, at `dpi` for the font size.
-function sheetElements(drawLog, dpi) {
+export function sheetElements(drawLog, dpi) {
   const items = [];
   for (const line of drawLog.split('\n')) {
     if (!line) continue;
@@ -72,21 +73,6 @@ function dropResult() {
   delete document.body.dataset.sheetShown;
 }
 
-// The PDF writer (pdf-lib with fontkit), its font and sRGB profile, read at the first use.
-let pdfWriter = null;
-function loadPdfWriter() {
-  if (!pdfWriter) {
-    // The writer's bundle defines the global KorvanePdf.
-    const script = document.createElement('script');
-    script.textContent = $('pdf-writer').textContent;
-    document.head.append(script);
-    pdfWriter = { write: KorvanePdf.writeSheetPdf, documentTitle: KorvanePdf.documentTitle,
-                  fontBytes: bytesOf(pageDataOf().fontTtf),
-                  iccBytes: bytesOf(pageDataOf().srgbProfile) };
-  }
-  return pdfWriter;
-}
-
 // The printed page of the sheet shown, dated today in the desktop's form; null when no
 // sheet of the form's case is shown.
 function printedPage(app) {
@@ -115,14 +101,11 @@ function preparePaper(app) {
   return true;
 }
 
-async function writePdf(app) {
+async function writeSheetPdf(app) {
   const page = printedPage(app);
   if (!page) return;
-  const steps = page.drawLog.split('\n').filter((line) => line).map((line) => JSON.parse(line));
-  const writer = loadPdfWriter();
-  const bytes = await writer.write({ steps, title: page.projectTitle, fontBytes: writer.fontBytes,
-                                     iccBytes: writer.iccBytes });
-  download(bytes, `${writer.documentTitle(page.projectTitle)}.pdf`, 'application/pdf');
+  const { bytes, name } = await writePdf([page.drawLog], page.projectTitle);
+  download(bytes, name, 'application/pdf');
   document.body.dataset.pdfWritten = String(bytes.length);
 }
 
@@ -199,9 +182,12 @@ export function installSheet(app) {
     $('result').hidden = true;
     $('calculate').focus();
   });
-  $('print-pdf').addEventListener('click', () => writePdf(app));
+  $('print-pdf').addEventListener('click', () => writeSheetPdf(app));
   $('print-paper').addEventListener('click', () => { if (preparePaper(app)) window.print(); });
-  // The browser's own print (Ctrl+P, its menu) prints what 用紙に印刷 prints.
-  window.addEventListener('beforeprint', () => preparePaper(app));
+  // The browser's own print (Ctrl+P, its menu) prints what 用紙に印刷 prints; the book's
+  // paper, while the book is printed, stays as the book put it.
+  window.addEventListener('beforeprint', () => {
+    if (!document.body.dataset.printingBook) preparePaper(app);
+  });
   buildPrintSettings(app);
 }
