@@ -195,6 +195,9 @@ std::string ReadSmallRegularFile(const std::string &path, std::size_t cap) {
     const auto status = fs::status(file, error);
     if (error)
         ThrowUnreadable(path, SystemErrorReason(error));
+    // A name that leads to nothing is no error to status(): it says so in the type.
+    if (status.type() == fs::file_type::not_found)
+        ThrowUnreadable(path, FileFailureReason(FileFailure::notFound));
     if (fs::is_directory(status))
         ThrowUnreadable(path, FileFailureReason(FileFailure::folder));
     if (!fs::is_regular_file(status))
