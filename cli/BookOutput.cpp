@@ -1,6 +1,7 @@
 #include "cli/BookOutput.h"
 
 #include "cli/ExitStatus.h"
+#include "cli/RunOutput.h"
 #include "core/FileWriting.h"
 #include "sheet/BookSummary.h"
 #ifdef KORVANE_CALC_DRAWS
@@ -62,11 +63,10 @@ bool WritePdf(const BookRequest &, const Book &) {
 }
 #endif
 
-bool WriteCsv(const BookRequest &request, const Book &book) {
+bool WriteCsv(const BookRequest &request, const Book &book, CheckedOutput &out) {
     const std::string csv = BookSummaryCsv(book, request.csvDate);
     if (request.CsvToStandardOutput()) {
-        std::cout.write(csv.data(), static_cast<std::streamsize>(csv.size()));
-        std::cout.flush();
+        out.Write(csv); // the run checks standard output as a whole
         return true;
     }
     try {
@@ -124,7 +124,7 @@ BookRequestOrRefusal BookRequestOf(const QCommandLineParser &parser, bool tables
 }
 
 int RunBook(const BookRequest &request, const std::vector<std::string> &files,
-            const PrintBookCase &printCase) {
+            const PrintBookCase &printCase, CheckedOutput &out) {
     int status = kExitCalculated;
     std::vector<BookCase> cases;
     cases.reserve(files.size());
@@ -135,7 +135,7 @@ int RunBook(const BookRequest &request, const std::vector<std::string> &files,
         } else {
             // A file not read (gone since it was listed, a folder, too large) is told as a
             // run without the book tells it, and stays in the book as a row with its reason.
-            std::cout.flush();
+            out.Flush();
             Refuse(bookCase.reason);
             status = WorseExitStatus(status, kExitUnreadable);
         }
@@ -147,7 +147,7 @@ int RunBook(const BookRequest &request, const std::vector<std::string> &files,
     const Book book = MakeBook(std::move(cases), std::move(options));
     if (!request.pdf.isEmpty() && !WritePdf(request, book))
         status = WorseExitStatus(status, kExitUnreadable);
-    if (!request.csv.empty() && !WriteCsv(request, book))
+    if (!request.csv.empty() && !WriteCsv(request, book, out))
         status = WorseExitStatus(status, kExitUnreadable);
     return status;
 }

@@ -18,6 +18,8 @@ class QCommandLineParser;
 
 namespace korvane {
 
+class CheckedOutput;
+
 namespace book_option {
 constexpr const char *kBook = drawing_option::kBook;
 constexpr const char *kBookCsv = "book-csv";
@@ -56,9 +58,10 @@ using PrintBookCase = std::function<int(const FileCase &fileCase)>;
 
 // Makes the book of `files` (their names as bytes): each case read, printed by `printCase`,
 // taken into the book; an unreadable file is reported on standard error and becomes a row
-// with its reason. Writes the requested files; returns the worst exit status (1 for a file
-// not read or not written, 2 for a refused case).
+// with its reason. Writes the requested files (a CSV to standard output through `out`, which
+// the run checks as a whole); returns the worst exit status (1 for a file not read or not
+// written, 2 for a refused case).
 int RunBook(const BookRequest &request, const std::vector<std::string> &files,
-            const PrintBookCase &printCase);
+            const PrintBookCase &printCase, CheckedOutput &out);
 
 } // namespace korvane

@@ -24,17 +24,24 @@
 #include "cli/DeckTables.h"
 #include "cli/DrawingOptions.h"
 #include "cli/ExitStatus.h"
+#include "cli/RunOutput.h"
 #include "core/DeckComparisonText.h"
 #include "core/DeckTableText.h"
 #include "core/Errors.h"
 #include "core/FileCase.h"
 #include "core/FileReading.h"
+#include "core/FileWriting.h"
 #include "sheet/JsonWriter.h"
 #include "sheet/SheetContent.h"
 #ifdef KORVANE_CALC_DRAWS
 #include "sheet/qt/SheetOutput.h"
 
+#include <QDir>
 #include <QGuiApplication>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #else
 #include "sheet/qt/TodayDate.h"
 #endif
@@ -67,9 +74,10 @@ constexpr const char *kDate = "date";
 constexpr const char *kSpanTable = "span-table";
 constexpr const char *kCompare = "compare";
 constexpr const char *kCsv = "csv";
+constexpr const char *kCsvFile = "csv-file";
 constexpr const auto &kDrawing = korvane::drawing_option::kAll;
 // The options that take a value.
-constexpr const char *kWithValue[] = {kTarget, kPng, kPdf, kDate};
+constexpr const char *kWithValue[] = {kTarget, kPng, kPdf, kDate, kCsvFile};
 
 // "--name" as typed.
 std::string Typed(const char *name) {
@@ -157,15 +165,33 @@ bool WriteSheetFiles(const korvane::FileCase &fileCase, const SheetOptions &opti
         written = false;
     return written;
 }
+// Names a case whose sheet files were asked for but that gives none, and why: a refused
+// case has no sheet, so it has no page in the PDF file and no picture.
+void ReportLeftOut(const std::string &file, const SheetOptions &options, const RunPdf *pdf,
+                   const std::string &why, const std::string &detail) {
+    const std::string suffix = detail.empty() ? "。\n" : "。(" + detail + ")\n";
+    if (pdf)
+        std::cerr << "korvane-calc: " << file << " は" << why << "ため、"
+                  << options.pdf.toStdString() << " に入れません" << suffix;
+    if (!options.png.isEmpty())
+        std::cerr << "korvane-calc: " << file << " は" << why << "ため、"
+                  << options.png.toStdString() << " は書き出しません" << suffix;
+}
+
+void ReportLeftOut(const korvane::FileCase &fileCase, const SheetOptions &options,
+                   const RunPdf *pdf, const std::string &why) {
+    ReportLeftOut(fileCase.file.value_or("既定の設計条件"), options, pdf, why,
+                  fileCase.refusal ? fileCase.refusal->message : std::string());
+}
 #else
 class RunPdf; // only the drawing part writes files
 #endif
 
-// Prints the case; returns false when a sheet file could not be written. `json` is the
-// writer of the whole run, reused so that its buffer is allocated once; `pdf` the run's PDF
-// file when one was asked for.
+// Prints the case to `out`; returns false when a sheet file could not be written. `json` is
+// the writer of the whole run, reused so that its buffer is allocated once; `pdf` the run's
+// PDF file when one was asked for.
 bool PrintCase(const korvane::FileCase &fileCase, const SheetOptions &options,
-               korvane::JsonWriter &json, RunPdf *pdf) {
+               korvane::JsonWriter &json, RunPdf *pdf, korvane::CheckedOutput &out) {
     const bool calculated = !fileCase.refusal;
     if (options.json) {
         json.Clear();
@@ -176,16 +202,17 @@ bool PrintCase(const korvane::FileCase &fileCase, const SheetOptions &options,
             korvane::WriteCase(json, fileCase, nullptr);
         }
         json.EndLine();
-        const std::string_view text = json.Text();
-        std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
+        out.Write(json.Text());
     }
 #ifdef KORVANE_CALC_DRAWS
-    if (!calculated)
+    if (!calculated) {
+        ReportLeftOut(fileCase, options, pdf, "計算できない");
         return true;
+    }
     if (options.drawLog)
-        std::cout << korvane::SheetDrawLog(fileCase.record, fileCase.result.calculation,
-                                           korvane::PrintSettingsOf(fileCase.record),
-                                           options.target, options.date);
+        out.Write(korvane::SheetDrawLog(fileCase.record, fileCase.result.calculation,
+                                        korvane::PrintSettingsOf(fileCase.record), options.target,
+                                        options.date));
     return WriteSheetFiles(fileCase, options, pdf);
 #else
     (void)pdf;
@@ -194,6 +221,31 @@ bool PrintCase(const korvane::FileCase &fileCase, const SheetOptions &options,
 }
 
 #ifdef KORVANE_CALC_DRAWS
+// Whether `folder` is a folder of this user's alone, as a runtime folder must be.
+bool IsPrivateFolder(const QByteArray &folder) {
+    struct stat info {};
+    return ::lstat(folder.constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
+           info.st_uid == ::geteuid() && (info.st_mode & 0777) == 0700;
+}
+
+// The GUI application looks into the user's runtime folder as it starts (for a window system
+// to connect to, which the offscreen platform does not need). Where XDG_RUNTIME_DIR is not
+// set (cron, CI, containers) it would print a warning of its own and take a folder in the
+// temporary folder; that folder, "runtime-USER", is made first, private as the application
+// would make it, and named in the environment, so that the run says nothing of it. Where
+// that name is taken by something else, the application is left to say so.
+void ProvideRuntimeFolder() {
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return;
+    const passwd *account = ::getpwuid(::geteuid());
+    const QString user =
+        account ? QFile::decodeName(account->pw_name) : QString::number(::geteuid());
+    const QByteArray folder = QFile::encodeName(QDir::tempPath() + "/runtime-" + user);
+    ::mkdir(folder.constData(), 0700);
+    if (IsPrivateFolder(folder))
+        qputenv("XDG_RUNTIME_DIR", folder);
+}
+
 // Pictures, pages and the draw log measure text with fonts, which need the GUI application
 // (on the offscreen platform unless one is chosen); the JSON alone does not.
 std::unique_ptr<QCoreApplication> MakeApplication(int &argc, char *argv[]) {
@@ -201,6 +253,7 @@ std::unique_ptr<QCoreApplication> MakeApplication(int &argc, char *argv[]) {
         return std::make_unique<QCoreApplication>(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    ProvideRuntimeFolder();
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 #else
@@ -249,11 +302,23 @@ int Status(const korvane::FileCase &fileCase) {
 
 constexpr auto Worse = korvane::WorseExitStatus;
 
+// What a deck-choice run gives: which table, as CSV or not, and where.
+struct TableOptions {
+    bool spanTable = false;
+    bool csv = false;
+    std::string csvFile; // the CSV's own file (the name's bytes); empty: standard output
+    std::string date;
+};
+
 // The deck-choice tables of one case: the span table for the case's conditions (pre-checked
 // without the span) or the comparison of every deck for the whole case. A refused case prints
-// its pre-check as JSON, or only on standard error with --csv.
-int PrintDeckChoice(const std::vector<std::string> &files, bool spanTable, bool csv,
-                    const std::string &date) {
+// its pre-check as JSON, or only on standard error with --csv. The CSV goes to its own file
+// when one is named, written whole or not at all; otherwise to `stdOut`.
+int PrintDeckChoice(const std::vector<std::string> &files, const TableOptions &table,
+                    korvane::CheckedOutput &stdOut) {
+    const bool spanTable = table.spanTable;
+    const bool csv = table.csv;
+    const std::string &date = table.date;
     if (files.size() > 1) {
         std::cerr << "korvane-calc: " << option::Typed(option::kSpanTable) << " と "
                   << option::Typed(option::kCompare) << " はファイルを一つだけ取ります。\n";
@@ -283,21 +348,101 @@ int PrintDeckChoice(const std::vector<std::string> &files, bool spanTable, bool 
         csv ? void(out = korvane::DeckComparisonCsv(rows, fileCase.record, date))
             : korvane::WriteComparison(out, json, rows);
     }
-    std::cout << out;
+    if (table.csvFile.empty()) {
+        stdOut.Write(out);
+    } else if (fileCase.refusal) {
+        std::cerr << "korvane-calc: 計算できないため " << korvane::DisplayPath(table.csvFile)
+                  << " は書き出しません。\n";
+    } else {
+        korvane::ReplaceFileContents(table.csvFile, out); // throws FileError, named
+    }
     return Status(fileCase);
 }
 
-// The calculation book of the files; each case is printed as a run without the book prints
-// it, and its sheet goes into the --pdf file too when one is asked for.
-template <class Pdf>
-int RunBookCases(const korvane::BookRequest &request, const std::vector<std::string> &files,
-                 const SheetOptions &options, korvane::JsonWriter &json, RunPdf *pdfFile,
-                 std::optional<Pdf> &pdf) {
-    int status = korvane::RunBook(request, files, [&](const korvane::FileCase &fileCase) {
-        ReportWarnings(fileCase);
-        const bool written = PrintCase(fileCase, options, json, pdfFile);
-        return written ? Status(fileCase) : kExitUnreadable;
-    });
+// The options that cannot go together, or not with these files: the reason, or nullopt.
+std::optional<std::string> RefusedOptions(const QCommandLineParser &parser, bool tables,
+                                          std::size_t fileCount) {
+    const std::string bothTables =
+        option::Typed(option::kSpanTable) + " と " + option::Typed(option::kCompare);
+    if (tables) {
+        // The tables have no calculation sheet: a sheet option would write nothing.
+        for (const char *sheetOption : option::kDrawing)
+            if (parser.isSet(sheetOption))
+                return option::Typed(sheetOption) + " は計算書の出力です。" + bothTables +
+                       " には使えません。";
+        return std::nullopt;
+    }
+    if (parser.isSet(option::kCsvFile))
+        return option::Typed(option::kCsvFile) + " は " + bothTables + " の表の出力です。";
+    // One picture is one sheet: the pictures of the other files would be drawn for nothing.
+    if (parser.isSet(option::kPng) && fileCount > 1)
+        return option::Typed(option::kPng) +
+               " はファイルを一つだけ取ります。複数のデータファイルの計算書は " +
+               option::Typed(option::kPdf) + " で一つの PDF ファイルにまとめられます。";
+    return std::nullopt;
+}
+
+// The case of each file (or the default case) with its sheet outputs, and the calculation
+// book of the files when one is asked for; the run's status.
+int PrintSheets(const std::vector<std::string> &files, const SheetOptions &options,
+                const std::optional<korvane::BookRequest> &book, korvane::CheckedOutput &out) {
+#ifdef KORVANE_CALC_DRAWS
+    std::optional<RunPdf> pdf;
+    if (!options.pdf.isEmpty())
+        pdf.emplace(options.pdf);
+    RunPdf *const pdfFile = pdf ? &*pdf : nullptr;
+#else
+    struct NoPdf {
+        bool Finish() { return true; }
+    };
+    std::optional<NoPdf> pdf;
+    RunPdf *const pdfFile = nullptr;
+#endif
+    korvane::JsonWriter json;
+    if (book) {
+        // Each case is printed as a run without the book prints it, and its sheet goes into
+        // the --pdf file too when one is asked for.
+        int status = korvane::RunBook(
+            *book, files,
+            [&](const korvane::FileCase &fileCase) {
+                ReportWarnings(fileCase);
+                const bool written = PrintCase(fileCase, options, json, pdfFile, out);
+                return written ? Status(fileCase) : kExitUnreadable;
+            },
+            out);
+        if (pdf && !pdf->Finish())
+            status = Worse(status, kExitUnreadable);
+        return status;
+    }
+    if (files.empty()) {
+        const auto fileCase = korvane::CalculateDefaultCase();
+        const bool written = PrintCase(fileCase, options, json, pdfFile, out);
+        if (!written || (pdf && !pdf->Finish()))
+            return kExitUnreadable;
+        return Status(fileCase);
+    }
+
+    int status = kExitCalculated;
+    for (const std::string &file : files) {
+        std::string unreadable;
+        try {
+            const auto fileCase = korvane::CalculateFile(file);
+            ReportWarnings(fileCase);
+            const bool written = PrintCase(fileCase, options, json, pdfFile, out);
+            status = Worse(status, written ? Status(fileCase) : kExitUnreadable);
+            continue;
+        } catch (const std::bad_alloc &) {
+            unreadable = korvane::DisplayPath(file) + ": " + korvane::kOutOfMemoryText;
+        } catch (const std::exception &error) {
+            unreadable = error.what();
+        }
+        out.Flush();
+        std::cerr << "korvane-calc: " << unreadable << std::endl;
+#ifdef KORVANE_CALC_DRAWS
+        ReportLeftOut(korvane::DisplayPath(file), options, pdfFile, "読み込めない", "");
+#endif
+        status = Worse(status, kExitUnreadable);
+    }
     if (pdf && !pdf->Finish())
         status = Worse(status, kExitUnreadable);
     return status;
@@ -306,6 +451,7 @@ int RunBookCases(const korvane::BookRequest &request, const std::vector<std::str
 } // namespace
 
 int korvane::RunCalculator(int argc, char *argv[]) {
+    korvane::TreatFileSizeLimitAsWriteError();
     const auto app = MakeApplication(argc, argv);
     QCoreApplication::setApplicationName("korvane-calc");
 
@@ -331,6 +477,11 @@ int korvane::RunCalculator(int argc, char *argv[]) {
                       QString::fromStdString(option::Typed(option::kSpanTable) + " と " +
                                              option::Typed(option::kCompare)) +
                           " の表を、画面の「CSV出力」と同じ CSV (UTF-8, BOM 付き) で出力します。"});
+    parser.addOption({option::kCsvFile,
+                      "表の CSV を標準出力ではなく OUT.csv に書き出します (" +
+                          QString::fromStdString(option::Typed(option::kCsv)) +
+                          " を含みます)。書き終えたときだけ、元のファイルと置き換えます。",
+                      "OUT.csv"});
     parser.addPositionalArgument("files", "データファイル (*.fdt)。省略時は既定の設計条件。",
                                  "[FILE.fdt...]");
     korvane::AddBookOptions(parser);
@@ -352,7 +503,6 @@ int korvane::RunCalculator(int argc, char *argv[]) {
     options.date = parser.isSet(option::kDate) ? parser.value(option::kDate).toStdString()
                                                : korvane::TodayShortDate();
 
-    std::ios::sync_with_stdio(false);
     std::vector<std::string> files = RawFileArguments(argc, argv);
     if (files.size() != static_cast<std::size_t>(parser.positionalArguments().size())) {
         files.clear(); // an argument form the scan does not know: take the parser's reading
@@ -360,6 +510,11 @@ int korvane::RunCalculator(int argc, char *argv[]) {
             files.push_back(QFile::encodeName(file).toStdString());
     }
     const bool tables = parser.isSet(option::kSpanTable) || parser.isSet(option::kCompare);
+    const std::string csvFile = QFile::encodeName(parser.value(option::kCsvFile)).toStdString();
+    if (const auto refusal = RefusedOptions(parser, tables, files.size())) {
+        std::cerr << "korvane-calc: " << *refusal << '\n';
+        return kExitUnreadable;
+    }
     const auto book = korvane::BookRequestOf(parser, tables, !files.empty(), options.date,
                                              parser.isSet(option::kDate) ? options.date
                                                                          : korvane::TodayCsvDate());
@@ -367,68 +522,48 @@ int korvane::RunCalculator(int argc, char *argv[]) {
         return kExitUnreadable;
     if (book.request && book.request->CsvToStandardOutput())
         options.json = false; // standard output holds the CSV file alone
-    if (tables) {
-        // The tables have no calculation sheet: a sheet option would write nothing.
-        for (const char *sheetOption : option::kDrawing)
-            if (parser.isSet(sheetOption)) {
-                std::cerr << "korvane-calc: " << option::Typed(sheetOption)
-                          << " は計算書の出力です。" << option::Typed(option::kSpanTable) << " と "
-                          << option::Typed(option::kCompare) << " には使えません。\n";
-                return kExitUnreadable;
-            }
-        try {
-            // The CSV heading's date: as given, or today's as the window's CSV carries it.
-            const std::string date =
-                parser.isSet(option::kDate) ? options.date : korvane::TodayCsvDate();
-            return PrintDeckChoice(files, parser.isSet(option::kSpanTable),
-                                   parser.isSet(option::kCsv), date);
-        } catch (const std::exception &error) {
-            std::cerr << "korvane-calc: " << error.what() << std::endl;
-            return kExitUnreadable;
-        }
+    std::vector<korvane::NamedOutput> outputs;
+    for (const auto &[name, path] :
+         {std::pair{option::kPdf, options.pdf}, {option::kPng, options.png}})
+        if (!path.isEmpty())
+            outputs.push_back({option::Typed(name), QFile::encodeName(path).toStdString()});
+    if (!csvFile.empty())
+        outputs.push_back({option::Typed(option::kCsvFile), csvFile});
+    if (book.request) {
+        if (!book.request->pdf.isEmpty())
+            outputs.push_back({option::Typed(korvane::book_option::kBook),
+                               QFile::encodeName(book.request->pdf).toStdString()});
+        if (!book.request->csv.empty() && !book.request->CsvToStandardOutput())
+            outputs.push_back({option::Typed(korvane::book_option::kBookCsv), book.request->csv});
     }
-#ifdef KORVANE_CALC_DRAWS
-    std::optional<RunPdf> pdf;
-    if (!options.pdf.isEmpty())
-        pdf.emplace(options.pdf);
-    RunPdf *const pdfFile = pdf ? &*pdf : nullptr;
-#else
-    struct NoPdf {
-        bool Finish() { return true; }
-    };
-    std::optional<NoPdf> pdf;
-    RunPdf *const pdfFile = nullptr;
-#endif
-    korvane::JsonWriter json;
-    if (book.request)
-        return RunBookCases(*book.request, files, options, json, pdfFile, pdf);
-    if (files.empty()) {
-        const auto fileCase = korvane::CalculateDefaultCase();
-        const bool written = PrintCase(fileCase, options, json, pdfFile);
-        if (!written || (pdf && !pdf->Finish()))
-            return kExitUnreadable;
-        return Status(fileCase);
+    if (const auto clash = korvane::OutputClash(outputs, files)) {
+        std::cerr << "korvane-calc: " << *clash << '\n';
+        return kExitUnreadable;
     }
 
+    korvane::CheckedOutput out;
     int status = kExitCalculated;
-    for (const std::string &file : files) {
+    if (tables) {
+        TableOptions table;
+        table.spanTable = parser.isSet(option::kSpanTable);
+        table.csv = parser.isSet(option::kCsv) || !csvFile.empty();
+        table.csvFile = csvFile;
+        // The CSV heading's date: as given, or today's as the window's CSV carries it.
+        table.date = parser.isSet(option::kDate) ? options.date : korvane::TodayCsvDate();
         try {
-            const auto fileCase = korvane::CalculateFile(file);
-            ReportWarnings(fileCase);
-            const bool written = PrintCase(fileCase, options, json, pdfFile);
-            status = Worse(status, written ? Status(fileCase) : kExitUnreadable);
-        } catch (const std::bad_alloc &) {
-            std::cout.flush();
-            std::cerr << "korvane-calc: " << korvane::DisplayPath(file) << ": "
-                      << korvane::kOutOfMemoryText << std::endl;
-            status = Worse(status, kExitUnreadable);
+            status = PrintDeckChoice(files, table, out);
         } catch (const std::exception &error) {
-            std::cout.flush();
+            out.Flush();
             std::cerr << "korvane-calc: " << error.what() << std::endl;
-            status = Worse(status, kExitUnreadable);
+            status = kExitUnreadable;
         }
+    } else {
+        status = PrintSheets(files, options, book.request, out);
     }
-    if (pdf && !pdf->Finish())
+    // Standard output is part of the result: what could not be written fails the run.
+    if (!out.Flush()) {
+        std::cerr << "korvane-calc: " << out.FailureMessage() << std::endl;
         status = Worse(status, kExitUnreadable);
+    }
     return status;
 }

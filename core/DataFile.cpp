@@ -4,6 +4,8 @@
 #include "core/FileReading.h"
 #include "core/TextCodec.h"
 
+#include <optional>
+
 namespace korvane {
 
 std::vector<std::string> LoadDataFileLines(const std::string &path) {
@@ -12,29 +14,25 @@ std::vector<std::string> LoadDataFileLines(const std::string &path) {
 
 namespace {
 
-bool HasByteOrderMark(std::string_view bytes) {
-    return bytes.starts_with("\xEF\xBB\xBF") || bytes.starts_with("\xFF\xFE") ||
-           bytes.starts_with("\xFE\xFF");
-}
-
 // The title and the page text are kept as text and saved again: a byte pair that is not code
-// page 932 (or a double-byte character cut by the line's end) reads as "?", and the next save
-// writes that "?". Said for each such line, as for lines that do not read as numbers.
+// page 932 (or a double-byte character cut by the line's end) reads as "?", and so does a
+// character of a UTF-8 or UTF-16 file that code page 932 cannot hold; the next save writes
+// that "?". Said for each such line, as for lines that do not read as numbers.
 void WarnOfUndecodedText(std::string_view bytes, const DataFileCase &read,
                          std::vector<std::string> &warnings) {
-    if (HasByteOrderMark(bytes))
-        return;
-    const std::vector<std::string> raw = SplitLines(bytes);
+    const std::optional<std::string> unicode = UnicodeFileText(bytes);
+    const std::vector<std::string> raw = SplitLines(unicode ? *unicode : bytes);
     for (std::size_t i = 0; i < raw.size() && i < read.lines.size(); ++i) {
         const std::string &line = read.lines[i];
         const bool title = line == read.record.projectTitle;
         if (!title && line != read.record.pageText)
             continue;
-        if (Utf8ToCp932(line) == raw[i])
+        if (unicode ? line == raw[i] : Utf8ToCp932(line) == raw[i])
             continue;
         warnings.push_back(std::to_string(i + 1) + " 行目 (" + (title ? "物件名" : "ページ番号") +
-                           ") にシフト JIS として読めない文字があり、「?」で読みました。"
-                           "このまま保存すると「?」が書かれます。");
+                           (unicode ? ") にシフト JIS で表せない文字があり"
+                                    : ") にシフト JIS として読めない文字があり") +
+                           "、「?」で読みました。このまま保存すると「?」が書かれます。");
     }
 }
 

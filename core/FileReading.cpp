@@ -25,8 +25,7 @@ namespace {
 }
 
 std::string TooLargeReason(std::size_t cap) {
-    return "データファイルとしては大きすぎます。" + std::to_string(cap / 1024) +
-           " KB を超えるファイルは読みません";
+    return FileFailureReason(FileFailure::tooLarge, cap);
 }
 
 #ifndef _WIN32
@@ -48,14 +47,96 @@ private:
 };
 
 std::string KindReason(mode_t mode) {
-    if (S_ISDIR(mode))
-        return "フォルダです";
-    return "通常のファイルではありません";
+    return FileFailureReason(S_ISDIR(mode) ? FileFailure::folder : FileFailure::notRegularFile);
+}
+
+// Why the open failed: a name that is a symbolic link to nothing is said to be one, since
+// the file manager shows the link as if it were there.
+std::string OpenFailureReason(const std::string &path, int errorNumber) {
+    struct stat link {};
+    if (errorNumber == ENOENT && ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode))
+        return FileFailureReason(FileFailure::brokenLink);
+    return ReadFailureReason(errorNumber);
+}
+
+#else
+
+// A file-system error's reason: through its portable error number where it has one.
+std::string SystemErrorReason(const std::error_code &error) {
+    const std::error_condition condition = error.default_error_condition();
+    if (condition.category() == std::generic_category())
+        return ReadFailureReason(condition.value());
+    return error.message();
 }
 
 #endif
 
 } // namespace
+
+std::string FileFailureReason(FileFailure kind, std::size_t cap) {
+    switch (kind) {
+    case FileFailure::notFound:
+        return "ファイルが見つかりません";
+    case FileFailure::brokenLink:
+        return "リンクの先のファイルが見つかりません";
+    case FileFailure::folder:
+        return "フォルダです";
+    case FileFailure::notRegularFile:
+        return "通常のファイルではありません";
+    case FileFailure::noPermission:
+        return "読み込みの権限がありません";
+    case FileFailure::tooLarge:
+        return "データファイルとしては大きすぎます。" + std::to_string(cap / 1024) +
+               " KB を超えるファイルは読みません";
+    case FileFailure::diskFull:
+        return "ディスクがいっぱいです";
+    case FileFailure::other:
+        break;
+    }
+    return "読み込み中にエラーが発生しました";
+}
+
+FileFailure FileFailureOf(int errorNumber) {
+    switch (errorNumber) {
+    case ENOENT:
+        return FileFailure::notFound;
+    case ELOOP:
+        return FileFailure::brokenLink;
+    case EISDIR:
+        return FileFailure::folder;
+    case ENXIO:
+    case ENODEV:
+        return FileFailure::notRegularFile;
+    case EACCES:
+    case EPERM:
+        return FileFailure::noPermission;
+    case EFBIG:
+#ifdef EOVERFLOW
+    case EOVERFLOW:
+#endif
+        return FileFailure::tooLarge;
+    case ENOSPC:
+        return FileFailure::diskFull;
+    default:
+        return FileFailure::other;
+    }
+}
+
+std::string ReadFailureReason(int errorNumber) {
+    const FileFailure kind = FileFailureOf(errorNumber);
+    if (kind != FileFailure::other)
+        return FileFailureReason(kind);
+    switch (errorNumber) {
+    case ENAMETOOLONG:
+        return "ファイルの名前が長すぎます";
+    case ENOTDIR:
+        return "フォルダの名前にフォルダでないものがあります";
+    case EIO:
+        return "ディスクの読み書きに失敗しました";
+    default:
+        return std::strerror(errorNumber);
+    }
+}
 
 std::string UnreadableFileMessage(std::string_view pathBytes, std::string_view reason) {
     return "ファイル \"" + DisplayPath(pathBytes) + "\" を読み込めません。(" + std::string(reason) +
@@ -69,10 +150,10 @@ std::string ReadSmallRegularFile(const std::string &path, std::size_t cap) {
     // the type test below then refuses it.
     const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (fd.get() < 0)
-        ThrowUnreadable(path, std::strerror(errno));
+        ThrowUnreadable(path, OpenFailureReason(path, errno));
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0)
-        ThrowUnreadable(path, std::strerror(errno));
+        ThrowUnreadable(path, ReadFailureReason(errno));
     if (!S_ISREG(info.st_mode))
         ThrowUnreadable(path, KindReason(info.st_mode));
     if (info.st_size < 0 || static_cast<unsigned long long>(info.st_size) > cap)
@@ -92,7 +173,7 @@ std::string ReadSmallRegularFile(const std::string &path, std::size_t cap) {
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            ThrowUnreadable(path, std::strerror(errno));
+            ThrowUnreadable(path, ReadFailureReason(errno));
         if (n == 0)
             break;
         filled += static_cast<std::size_t>(n);
@@ -113,20 +194,23 @@ std::string ReadSmallRegularFile(const std::string &path, std::size_t cap) {
     const fs::path file = fs::u8path(path);
     const auto status = fs::status(file, error);
     if (error)
-        ThrowUnreadable(path, error.message());
+        ThrowUnreadable(path, SystemErrorReason(error));
+    // A name that leads to nothing is no error to status(): it says so in the type.
+    if (status.type() == fs::file_type::not_found)
+        ThrowUnreadable(path, FileFailureReason(FileFailure::notFound));
     if (fs::is_directory(status))
-        ThrowUnreadable(path, "フォルダです");
+        ThrowUnreadable(path, FileFailureReason(FileFailure::folder));
     if (!fs::is_regular_file(status))
-        ThrowUnreadable(path, "通常のファイルではありません");
+        ThrowUnreadable(path, FileFailureReason(FileFailure::notRegularFile));
     if (fs::file_size(file, error) > cap)
         ThrowUnreadable(path, TooLargeReason(cap));
     std::ifstream in(file, std::ios::binary);
     if (!in)
-        ThrowUnreadable(path, std::strerror(errno));
+        ThrowUnreadable(path, ReadFailureReason(errno));
     std::string bytes(cap + 1, '\0');
     in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (in.bad())
-        ThrowUnreadable(path, "読み込み中にエラーが発生しました");
+        ThrowUnreadable(path, FileFailureReason(FileFailure::other));
     bytes.resize(static_cast<std::size_t>(in.gcount()));
     if (bytes.size() > cap)
         ThrowUnreadable(path, TooLargeReason(cap));

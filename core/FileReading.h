@@ -20,6 +20,32 @@ inline constexpr std::size_t kDataFileByteCap = std::size_t{1} << 20;
 // opened, is not a regular file, is larger than `cap` bytes, or fails while being read.
 std::string ReadSmallRegularFile(const std::string &path, std::size_t cap = kDataFileByteCap);
 
+// How opening or reading a file failed, as a user meets it. The browser's page, which sees
+// no system error numbers, names the kind itself.
+enum class FileFailure {
+    notFound,       // no file of that name (or a link in the name leads nowhere)
+    brokenLink,     // a symbolic link whose target is missing, or links that go round
+    folder,         // a folder, not a file
+    notRegularFile, // a device, a pipe, a socket
+    noPermission,   // the user may not read it
+    tooLarge,       // beyond the size a data file can have (the cap)
+    diskFull,       // no room left to write
+    other,          // anything else
+};
+
+// The Japanese reason of a failure of `kind`, for the parentheses of a message
+// ("フォルダです"); `cap` is the size limit that tooLarge names.
+std::string FileFailureReason(FileFailure kind, std::size_t cap = kDataFileByteCap);
+
+// The kind of a failed open or read from the system's error number (errno); other for a
+// number that none of the kinds covers.
+FileFailure FileFailureOf(int errorNumber);
+
+// The reason of a failed open or read from the system's error number: Japanese for the
+// failures a user meets (see FileFailure, and a name too long or passing through a file),
+// the system's own text beyond those.
+std::string ReadFailureReason(int errorNumber);
+
 // The message of a file that cannot be read: the file named (see DisplayPath) and the reason.
 std::string UnreadableFileMessage(std::string_view pathBytes, std::string_view reason);
 

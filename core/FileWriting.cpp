@@ -4,6 +4,7 @@
 #include "core/FileReading.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -283,6 +284,12 @@ void ReplacingFile::FindWhyIncomplete() {
 
 void ReplacingFile::Throw() {
     throw FileError(FailureMessage(), WriteFailureReason(m_error ? m_error : EIO));
+}
+
+void TreatFileSizeLimitAsWriteError() {
+#ifdef SIGXFSZ
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
 }
 
 void ReplaceFileContents(const std::string &path, std::string_view bytes) {

@@ -78,6 +78,12 @@ private:
     State m_state = State::open;
 };
 
+// Makes a write beyond the file-size limit (ulimit -f) fail as a write on a full disk does,
+// with its error, instead of the system stopping the program (SIGXFSZ) with a part file left
+// and nothing said. Each program calls it once at its start; nothing on Windows or in the
+// browser, which have no such signal.
+void TreatFileSizeLimitAsWriteError();
+
 // The whole file at once through a ReplacingFile. Throws FileError.
 void ReplaceFileContents(const std::string &path, std::string_view bytes);
 

@@ -35,8 +35,9 @@ inline constexpr const char *kOneFileAtATime =
 // The browser's own print with no sheet of the form's case shown.
 inline constexpr const char *kNothingToPrint =
     "印刷する計算書がありません。「計　算」で計算書を表示してから印刷して下さい。";
-// A case link whose case part is not a case.
-inline constexpr const char *kLinkUnreadable = "リンクの条件を読めません。";
+// The reason for a chosen file that reads as empty: the browser tells a pipe or a device
+// from an empty file no more than by its size, and neither holds a case.
+inline constexpr const char *kEmptyFileReason = "ファイルが空です";
 // A calculation book asked for before any file was added to it.
 inline constexpr const char *kBookEmpty =
     "計算書に入れるデータファイルがありません。\n「ファイル追加」でデータファイルを選んで下さい。";

@@ -90,6 +90,14 @@ std::vector<std::string> ValuesShownOtherwise(const DesignCase &file, const Desi
         warnings.push_back("作業荷重 のファイルの値 " + std::to_string(file.workLoadValue) +
                            " N/㎡ は入力欄 (4 桁) に収まらないため、入力欄の " +
                            std::to_string(shown.workLoadValue) + " N/㎡ で計算します。");
+    // The field takes no larger other load from the keyboard or its arrows, and nothing else
+    // refuses one: the case would be calculated with a load no user could have entered.
+    const int otherLoadUpper = BoundsOf(InputField::otherLoad).upper;
+    if (file.otherLoadValue > otherLoadUpper)
+        warnings.push_back("その他荷重 のファイルの値 " + std::to_string(file.otherLoadValue) +
+                           " N/㎡ は入力欄の最大値 " + std::to_string(otherLoadUpper) +
+                           " N/㎡ を超えていますが、入力欄の " +
+                           std::to_string(shown.otherLoadValue) + " N/㎡ のまま計算します。");
     if (file.pageNumberPos != shown.pageNumberPos)
         warnings.push_back(Unchoosable(
             "ページ番号の位置", std::to_string(file.pageNumberPos),

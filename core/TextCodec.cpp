@@ -37,16 +37,21 @@ template <typename Convert> std::string AfterAsciiStart(std::string_view text, C
 
 } // namespace
 
+std::optional<std::string> UnicodeFileText(std::string_view bytes) {
+    if (StartsWith(bytes, "\xEF\xBB\xBF"))
+        return ValidUtf8(bytes.substr(3));
+    if (StartsWith(bytes, "\xFF\xFE"))
+        return Utf8FromUtf16(bytes.substr(2), false);
+    if (StartsWith(bytes, "\xFE\xFF"))
+        return Utf8FromUtf16(bytes.substr(2), true);
+    return std::nullopt;
+}
+
 std::string DecodeFileText(std::string_view bytes) {
     // Text from a file with a byte-order mark may hold characters that code page 932
     // cannot: they become "?" here, as they would in the record's saved file.
-    auto heldByCp932 = [](const std::string &utf8) { return Cp932ToUtf8(Utf8ToCp932(utf8)); };
-    if (StartsWith(bytes, "\xEF\xBB\xBF"))
-        return heldByCp932(ValidUtf8(bytes.substr(3)));
-    if (StartsWith(bytes, "\xFF\xFE"))
-        return heldByCp932(Utf8FromUtf16(bytes.substr(2), false));
-    if (StartsWith(bytes, "\xFE\xFF"))
-        return heldByCp932(Utf8FromUtf16(bytes.substr(2), true));
+    if (const std::optional<std::string> unicode = UnicodeFileText(bytes))
+        return AsRecordText(*unicode);
     return Cp932ToUtf8(bytes);
 }
 

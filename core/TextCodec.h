@@ -3,6 +3,7 @@
 // are code page 932 (Shift-JIS) unless a byte-order mark says UTF-8 or UTF-16.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,10 @@ namespace korvane {
 // selects that encoding, otherwise code page 932. The result holds only characters that
 // code page 932 can hold: undecodable bytes and other characters become "?".
 std::string DecodeFileText(std::string_view bytes);
+
+// The text of a file with a UTF-8 or UTF-16 byte-order mark as UTF-8, every character as the
+// file has it (undecodable units as U+FFFD); nullopt for a file without one.
+std::optional<std::string> UnicodeFileText(std::string_view bytes);
 
 // Splits a text at CR LF, LF or CR. A final line break does not start another line.
 std::vector<std::string> SplitLines(std::string_view text);

@@ -9,11 +9,17 @@
 
 namespace korvane {
 
-JsonFixedText::JsonFixedText(std::string_view text) {
-    rapidjson::StringBuffer buffer;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+JsonFixedText::JsonFixedText(std::string_view text) : m_written(JsonWriter::EscapedText(text)) {}
+
+std::string JsonWriter::EscapedText(std::string_view text) {
+    // A buffer of another allocator than rapidjson::StringBuffer's: its writer is not the one
+    // the SSE2 scan is made for, and escapes every byte it must.
+    using PlainBuffer =
+        rapidjson::GenericStringBuffer<rapidjson::UTF8<>, rapidjson::MemoryPoolAllocator<>>;
+    PlainBuffer buffer;
+    rapidjson::Writer<PlainBuffer> writer(buffer);
     writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
-    m_written.assign(buffer.GetString(), buffer.GetSize());
+    return {buffer.GetString(), buffer.GetSize()};
 }
 
 namespace {

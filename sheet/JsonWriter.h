@@ -50,15 +50,34 @@ public:
     void EndObject() { m_writer.EndObject(); }
     void StartArray() { m_writer.StartArray(); }
     void EndArray() { m_writer.EndArray(); }
-    void Key(std::string_view key) { m_writer.Key(key.data(), Length(key)); }
+    void Key(std::string_view key) {
+        if (SlipsPastFastEscaping(key))
+            return Raw(EscapedText(key), rapidjson::kStringType);
+        m_writer.Key(key.data(), Length(key));
+    }
     void Key(const JsonFixedText &key) { Raw(key.Written(), rapidjson::kStringType); }
-    void String(std::string_view text) { m_writer.String(text.data(), Length(text)); }
+    void String(std::string_view text) {
+        if (SlipsPastFastEscaping(text))
+            return Raw(EscapedText(text), rapidjson::kStringType);
+        m_writer.String(text.data(), Length(text));
+    }
     void String(const JsonFixedText &text) { Raw(text.Written(), rapidjson::kStringType); }
     void Int(int value) { m_writer.Int(value); }
     void Bool(bool value) { m_writer.Bool(value); }
     void Null() { m_writer.Null(); }
     // A non-finite value, which JSON cannot hold, is written as null.
     void Number(double value);
+
+    // RapidJSON's SSE2 scan of texts (switched on for x86-64 builds) finds the bytes to escape
+    // 16 at a time but takes only those up to 0x19 for control bytes: a text of 16 bytes or
+    // more holding 0x1A to 0x1F would keep them raw, which is not JSON. Such a text is
+    // written by the byte-by-byte escaping instead (EscapedText); every other text, nearly
+    // all, keeps the fast path.
+    static bool SlipsPastFastEscaping(std::string_view text) {
+        return std::any_of(text.begin(), text.end(), [](char c) { return c >= 0x1A && c < 0x20; });
+    }
+    // The text as a JSON string, quotes included, escaped byte by byte.
+    static std::string EscapedText(std::string_view text);
 
     // Ends the document with a line break; the next value starts a new document.
     void EndLine();

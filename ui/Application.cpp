@@ -1,5 +1,6 @@
 #include "ui/Application.h"
 
+#include "core/FileWriting.h"
 #include "ui/Look.h"
 #include "ui/MessageSeam.h"
 
@@ -13,6 +14,8 @@
 namespace korvane {
 
 Application::Application(int &argc, char **argv) : QApplication(argc, argv) {
+    // A save or print beyond a file-size limit fails with a message like a full disk.
+    TreatFileSizeLimitAsWriteError();
     // Only the name: a display name would be appended to every window caption.
     setApplicationName(QString::fromUtf8(kAppTitle));
     InstallWindowFonts();

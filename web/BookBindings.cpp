@@ -71,8 +71,10 @@ public:
         const int other = index + direction;
         if (index < 0 || other < 0 || index >= Count() || other >= Count())
             return;
-        std::swap(m_files[static_cast<std::size_t>(index)], m_files[static_cast<std::size_t>(other)]);
-        std::swap(m_cases[static_cast<std::size_t>(index)], m_cases[static_cast<std::size_t>(other)]);
+        std::swap(m_files[static_cast<std::size_t>(index)],
+                  m_files[static_cast<std::size_t>(other)]);
+        std::swap(m_cases[static_cast<std::size_t>(index)],
+                  m_cases[static_cast<std::size_t>(other)]);
     }
     int Count() const { return static_cast<int>(m_files.size()); }
     std::string FileName(int index) const { return At(index).name; }

@@ -4,6 +4,7 @@
 // reader and writer; the script only copies them into the page's controls. Results cross
 // as JSON texts, file bytes as Uint8Array.
 #include "cli/CalcJson.h"
+#include "core/CaseLink.h"
 #include "core/DataFile.h"
 #include "core/DeckComparison.h"
 #include "core/DeckComparisonText.h"
@@ -348,7 +349,6 @@ std::string ProgramTexts() {
     text("usageConfirm", usage_notice::kConfirm);
     text("oneFileAtATime", page_message::kOneFileAtATime);
     text("nothingToPrint", page_message::kNothingToPrint);
-    text("linkUnreadable", page_message::kLinkUnreadable);
     text("bookEmpty", page_message::kBookEmpty);
     text("bookCsvName", std::string(kBookSummaryTitle) + ".csv");
     text("bookPattern", BookNumbering{}.pattern);
@@ -360,9 +360,38 @@ std::string NoticeCaptionOf(const std::string &notice) {
     return std::string(NoticeCaption(notice));
 }
 
-// The reader's message for a file the browser could not read for `reason`.
-std::string UnreadableFileMessageOf(const std::string &name, const std::string &reason) {
-    return UnreadableFileMessage(name, reason);
+// The reader's message for a file the browser could not read: the failures a user meets by
+// the browser's name for them (a file gone since it was chosen, one the browser may not
+// read), in Japanese; the browser's own text beyond those.
+std::string UnreadableFileMessageOf(const std::string &name, const std::string &errorName,
+                                    const std::string &errorText) {
+    if (errorName == "NotFoundError")
+        return UnreadableFileMessage(name, FileFailureReason(FileFailure::notFound));
+    if (errorName == "NotReadableError" || errorName == "SecurityError")
+        return UnreadableFileMessage(name, FileFailureReason(FileFailure::noPermission));
+    return UnreadableFileMessage(name, errorText);
+}
+
+// A chosen file that reads as empty (a pipe or a device reads so too): kept from the form.
+std::string EmptyFileMessage(const std::string &name) {
+    return UnreadableFileMessage(name, page_message::kEmptyFileReason);
+}
+
+// The case link's text of a case's data-file bytes (given as a Uint8Array).
+std::string CaseLinkTextOf(const std::string &bytes) {
+    return CaseLinkText(bytes);
+}
+
+// The data-file bytes a link's case part carries, as { bytes } or { error }: a link too long
+// for any case is refused before any of it is decoded.
+emscripten::val CaseLinkBytesOf(const std::string &text) {
+    emscripten::val result = emscripten::val::object();
+    try {
+        result.set("bytes", BytesOf(CaseLinkBytes(text)));
+    } catch (const std::exception &error) {
+        result.set("error", std::string(error.what()));
+    }
+    return result;
 }
 
 // "概　　要": the summary's rich text at `path`, read by the program's own reader, as
@@ -771,6 +800,10 @@ EMSCRIPTEN_BINDINGS(korvane_page) {
     emscripten::function("captions", &Captions);
     emscripten::function("summary", &Summary);
     emscripten::function("unreadableFileMessage", &UnreadableFileMessageOf);
+    emscripten::function("emptyFileMessage", &EmptyFileMessage);
+    emscripten::function("caseLinkText", &CaseLinkTextOf);
+    emscripten::function("caseLinkBytes", &CaseLinkBytesOf);
+    emscripten::constant("caseLinkTextCap", static_cast<double>(kCaseLinkTextCap));
     emscripten::function("programTexts", &ProgramTexts);
     emscripten::function("noticeCaption", &NoticeCaptionOf);
     emscripten::function("today", &TodayCsvDate);

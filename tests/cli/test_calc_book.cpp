@@ -227,7 +227,8 @@ TEST_F(CalcBook, OptionsThatCannotMakeABookAreRefusedAndWriteNothing) {
         {"--book '" + pdf + "' --first-page 0 '" + file + "'", "最初のページ番号"},
         {"--book '" + pdf + "' --first-page x '" + file + "'", "--first-page"},
         {"--book '" + pdf + "'", "データファイル"},
-        {"--book '" + pdf + "' --compare '" + file + "'", "デッキ比較"},
+        // A sheet output beside the tables, as --pdf or --png there.
+        {"--book '" + pdf + "' --compare '" + file + "'", "--compare には使えません"},
         {"--book-csv - --span-table '" + file + "'", "最大スパン表"},
         {"--first-page 2 '" + file + "'", "--book"},
     };

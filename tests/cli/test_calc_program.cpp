@@ -260,8 +260,12 @@ TEST_F(CalcProgram, NastyFilesAreRefusedUnreadNamingTheFile) {
         {dir + "/sparse.fdt", "大きすぎます"},
         {WriteBytes("over.fdt", std::string(korvane::kDataFileByteCap + 1, '7')), "大きすぎます"},
         {WriteBytes("line.fdt", std::string(100'000'000, '7')), "大きすぎます"},
-        {dir + "/missing.fdt", "No such file"},
+        {dir + "/missing.fdt", "(ファイルが見つかりません)"},
+        {dir + "/dangling.fdt", "(リンクの先のファイルが見つかりません)"},
+        {dir + "/loop.fdt", "(リンクの先のファイルが見つかりません)"},
     };
+    std::filesystem::create_symlink(dir + "/gone.fdt", dir + "/dangling.fdt");
+    std::filesystem::create_symlink(dir + "/loop.fdt", dir + "/loop.fdt");
     for (const auto &row : rows) {
         const CalcRun run = RunCalc("'" + row.path + "'");
         EXPECT_EQ(run.status, 1) << row.path;
@@ -337,6 +341,11 @@ TEST_F(CalcProgram, ValuesTheWindowShowsOtherwiseAreWarned) {
          "2147483647 N/㎡ は入力欄 (4 桁) に収まらないため、入力欄の 2147 N/㎡", "workLoadValue",
          2147},
         {"workLoadFourDigits", 11, "9999", nullptr, "workLoadValue", 9999},
+        {"otherLoadBeyondTheField", 12, "100000",
+         "その他荷重 のファイルの値 100000 N/㎡ は入力欄の最大値 9000 N/㎡ を超えていますが、"
+         "入力欄の 100000 N/㎡ のまま計算します。",
+         "otherLoadValue", 100000},
+        {"otherLoadAtTheFieldsLargest", 12, "9000", nullptr, "otherLoadValue", 9000},
         {"shoringCodeNine", 7, "9", "支保工 のファイルの値 9 は画面で選べないため、画面の「無し」",
          "shoringCode", 1},
         {"classCodeTwelve", 8, "12", "施工割増係数 のファイルの値 12", "alphaClass", 4},

@@ -182,7 +182,12 @@ TEST_F(CalcSheet, PdfOfManyFilesHasAPagePerCalculatedCase) {
     const Result r = RunCalc("--date 2026/12/10 --pdf '" + pdf + "' " + files, err);
     EXPECT_EQ(r.status, 1) << ReadFile(err); // the missing file; the refused one gives 2
     EXPECT_EQ(korvane::test::JsonLines(r.out).size(), 4u);
-    EXPECT_EQ(ReadFile(err).find("cases.pdf"), std::string::npos) << ReadFile(err);
+    // The file is written; the two cases left out of it are named, and nothing else.
+    EXPECT_EQ(ReadFile(err).find("書き込めません"), std::string::npos) << ReadFile(err);
+    for (const std::string &left : {refused, Path("missing.fdt")})
+        EXPECT_NE(ReadFile(err).find(left + " は"), std::string::npos) << ReadFile(err);
+    for (const Page &page : pages)
+        EXPECT_EQ(ReadFile(err).find(page.file + " は"), std::string::npos) << ReadFile(err);
 
     ASSERT_EQ(korvane::test::PdfInfoField(pdf, "Pages"), "3");
     EXPECT_EQ(korvane::test::PdfInfoField(pdf, "Title"), "第三工区");

@@ -8,9 +8,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <utility>
+
+#include <unistd.h>
 
 namespace korvane {
 namespace {
@@ -347,9 +354,9 @@ void PrintTo(const EncodingCase &row, std::ostream *os) {
     PrintRow(os, "name", row.name);
 }
 
-std::string Utf16(bool bigEndian) {
+std::string Utf16(bool bigEndian, const Lines &lines = kSavedDefaultCase) {
     std::string text;
-    for (const auto &line : kSavedDefaultCase)
+    for (const auto &line : lines)
         text += line + "\r\n";
     // UTF-8 to UTF-16 by hand for the characters used here (all in the BMP).
     std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
@@ -461,6 +468,115 @@ TEST_F(DataFileOnDisk, MissingFileOrFolderIsAFileErrorNamingIt) {
         } catch (const FileError &error) {
             EXPECT_NE(std::string(error.what()).find(path), std::string::npos);
         }
+    }
+}
+
+// Every way a user meets a file that cannot be read is told in Japanese, naming the file.
+TEST_F(DataFileOnDisk, UnreadableFilesAreToldInJapanese) {
+    namespace fs = std::filesystem;
+    const fs::path big = m_dir / "big.fdt";
+    std::ofstream(big, std::ios::binary) << std::string(kDataFileByteCap + 1, '7');
+    struct Row {
+        const char *name;
+        fs::path path;
+        const char *reason;
+    };
+    std::vector<Row> rows = {
+        {"missing", m_dir / "missing.fdt", "(ファイルが見つかりません)"},
+        {"inMissingFolder", m_dir / "none" / "case.fdt", "(ファイルが見つかりません)"},
+        {"folder", m_dir, "(フォルダです)"},
+        {"tooLarge", big, "(データファイルとしては大きすぎます。1024 KB を超える"},
+    };
+#if !defined(__EMSCRIPTEN__) && !defined(_WIN32) // links and devices of a POSIX system
+    fs::create_symlink(m_dir / "gone.fdt", m_dir / "dangling.fdt");
+    fs::create_symlink(m_dir / "loop2.fdt", m_dir / "loop1.fdt");
+    fs::create_symlink(m_dir / "loop1.fdt", m_dir / "loop2.fdt");
+    fs::create_symlink(m_dir, m_dir / "linkToFolder.fdt");
+    rows.push_back(
+        {"danglingLink", m_dir / "dangling.fdt", "(リンクの先のファイルが見つかりません)"});
+    rows.push_back({"linkLoop", m_dir / "loop1.fdt", "(リンクの先のファイルが見つかりません)"});
+    rows.push_back({"linkToFolder", m_dir / "linkToFolder.fdt", "(フォルダです)"});
+    rows.push_back({"device", "/dev/null", "(通常のファイルではありません)"});
+    std::ofstream(m_dir / "plain") << "x";
+    rows.push_back({"underAFile", m_dir / "plain" / "case.fdt",
+                    "(フォルダの名前にフォルダでないものがあります)"});
+    const fs::path locked = m_dir / "locked.fdt";
+    std::ofstream(locked) << "x";
+    fs::permissions(locked, fs::perms::none);
+    if (::access(locked.c_str(), R_OK) != 0) // an administrator reads it anyway
+        rows.push_back({"noPermission", locked, "(読み込みの権限がありません)"});
+#endif
+    for (const Row &row : rows) {
+        try {
+            ReadDataFile(row.path.string());
+            ADD_FAILURE() << row.name << " was read";
+        } catch (const FileError &error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find("\"" + row.path.string() + "\" を読み込めません。"),
+                      std::string::npos)
+                << row.name << ": " << message;
+            EXPECT_NE(message.find(row.reason), std::string::npos) << row.name << ": " << message;
+        }
+    }
+}
+
+// The reasons from the system's error numbers: each kind a user meets in Japanese, the
+// system's own text only beyond them; the page names the kinds itself.
+TEST(FileFailures, ReasonsAreJapaneseForTheKindsUsersMeet) {
+    const std::pair<int, FileFailure> kinds[] = {
+        {ENOENT, FileFailure::notFound},     {ELOOP, FileFailure::brokenLink},
+        {EISDIR, FileFailure::folder},       {ENXIO, FileFailure::notRegularFile},
+        {EACCES, FileFailure::noPermission}, {EPERM, FileFailure::noPermission},
+        {EFBIG, FileFailure::tooLarge},      {ENOSPC, FileFailure::diskFull},
+        {EXDEV, FileFailure::other},
+    };
+    for (const auto &[number, kind] : kinds) {
+        EXPECT_EQ(FileFailureOf(number), kind) << number;
+        if (kind != FileFailure::other)
+            EXPECT_EQ(ReadFailureReason(number), FileFailureReason(kind)) << number;
+    }
+    EXPECT_EQ(FileFailureReason(FileFailure::diskFull), "ディスクがいっぱいです");
+    EXPECT_EQ(FileFailureReason(FileFailure::tooLarge, 2048),
+              "データファイルとしては大きすぎます。2 KB を超えるファイルは読みません");
+    EXPECT_EQ(ReadFailureReason(EXDEV), std::strerror(EXDEV));
+    // Every kind has a reason of its own, and none is the system's English.
+    const FileFailure all[] = {FileFailure::notFound,     FileFailure::brokenLink,
+                               FileFailure::folder,       FileFailure::notRegularFile,
+                               FileFailure::noPermission, FileFailure::tooLarge,
+                               FileFailure::diskFull,     FileFailure::other};
+    std::set<std::string> reasons;
+    for (const FileFailure kind : all) {
+        const std::string reason = FileFailureReason(kind);
+        EXPECT_TRUE(reasons.insert(reason).second) << reason;
+        EXPECT_EQ(std::count_if(reason.begin(), reason.end(),
+                                [](char c) { return c >= 'A' && c <= 'z'; }),
+                  kind == FileFailure::tooLarge ? 2 : 0)
+            << reason; // "KB" alone
+    }
+}
+
+// A title or page text that code page 932 cannot hold reads as "?" and is said, whatever
+// the file's encoding; text it holds is not mentioned.
+TEST_F(DataFileOnDisk, TextOutsideCodePage932IsWarnedInEveryEncoding) {
+    Lines lines = kSavedDefaultCase;
+    lines[13] = "橋梁한工事"; // a Hangul syllable: no code page 932 character
+    const std::pair<const char *, std::string> files[] = {
+        {"utf8Bom", JoinedWith("\r\n", true, lines)},
+        {"utf16le", Utf16(false, lines)},
+        {"utf16be", Utf16(true, lines)},
+    };
+    for (const auto &[name, bytes] : files) {
+        const auto path = (m_dir / (std::string(name) + ".fdt")).string();
+        std::ofstream(path, std::ios::binary) << bytes;
+        const DataFileCase read = ReadDataFile(path);
+        EXPECT_EQ(read.record.projectTitle, "橋梁?工事") << name;
+        ASSERT_EQ(read.warnings.size(), 1u) << name;
+        EXPECT_EQ(read.warnings[0], "14 行目 (物件名) にシフト JIS で表せない文字があり、「?」で"
+                                    "読みました。このまま保存すると「?」が書かれます。")
+            << name;
+
+        std::ofstream(path, std::ios::binary) << JoinedWith("\r\n", true);
+        EXPECT_EQ(ReadDataFile(path).warnings, Lines{}) << name << ", text code page 932 holds";
     }
 }
 

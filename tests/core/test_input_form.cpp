@@ -4,6 +4,7 @@
 #include "core/Catalogue.h"
 #include "core/Errors.h"
 #include "core/InputForm.h"
+#include "core/ShownValues.h"
 #include "tests/CaseRowPrinting.h"
 
 #include <gtest/gtest.h>
@@ -425,6 +426,28 @@ INSTANTIATE_TEST_SUITE_P(
                                     [](DesignCase &r) { r.otherLoadValue = -50; }, nullptr, 11,
                                     InputField::otherLoad, "-50"}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// An other load the field would not take, read from a file, is calculated as it stands, but
+// said on opening with the file's value and the one calculated; the field's largest is not.
+TEST(InputForm, OtherLoadBeyondTheFieldIsWarnedOnOpening) {
+    for (const int otherLoad : {9000, 9001, 100000}) {
+        DesignCase file = DefaultDesignCase();
+        file.otherLoadValue = otherLoad;
+        InputForm form;
+        form.OpenCase(file);
+        const DesignCase shown = form.ReadCase();
+        EXPECT_EQ(shown.otherLoadValue, otherLoad);
+        const std::vector<std::string> warnings = ValuesShownOtherwise(file, shown);
+        if (otherLoad <= BoundsOf(InputField::otherLoad).upper) {
+            EXPECT_EQ(warnings, Items{});
+            continue;
+        }
+        const std::string value = std::to_string(otherLoad);
+        EXPECT_EQ(warnings, Items{"その他荷重 のファイルの値 " + value +
+                                  " N/㎡ は入力欄の最大値 9000 N/㎡ を超えていますが、入力欄の " +
+                                  value + " N/㎡ のまま計算します。"});
+    }
+}
 
 TEST(InputForm, ShortWorkLoadIsRefusedOnCalculateNamingTheField) {
     // A case's 980 or 0 fills fewer than the field's four positions: the text ends in blanks.

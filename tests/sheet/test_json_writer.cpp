@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <rapidjson/document.h>
 
 #include <algorithm>
 #include <cmath>
@@ -125,6 +126,45 @@ TEST(JsonWriter, EscapesOnlyWhatJsonRequires) {
     json.String("物件名：\"本館\" \\ 別館/\t\r\n\b\f\x01\x1f\x7f end");
     EXPECT_EQ(json.Text(),
               "\"物件名：\\\"本館\\\" \\\\ 別館/\\t\\r\\n\\b\\f\\u0001\\u001F\x7f end\"");
+}
+
+// Every byte below 0x20 is escaped wherever it stands, in short texts and in the long ones
+// the writer scans 16 bytes at a time, in keys, values and fixed texts: each document is
+// valid JSON and gives the text back as it was.
+TEST(JsonWriter, EveryControlByteIsEscapedInTextsOfAnyLength) {
+    for (int byte = 0; byte < 0x20; ++byte)
+        for (const std::size_t length : {1, 15, 16, 17, 31, 48})
+            for (const std::size_t at : {std::size_t{0}, length / 2, length - 1}) {
+                std::string text(length, 'a');
+                text[at] = static_cast<char>(byte);
+                const JsonFixedText fixed(text);
+                JsonWriter json;
+                json.StartArray();
+                json.StartObject();
+                json.Key(text);
+                json.String(text);
+                json.EndObject();
+                json.StartObject();
+                json.Key(fixed);
+                json.String(fixed);
+                json.EndObject();
+                json.EndArray();
+                const std::string_view written = json.Text();
+                const auto raw = std::find_if(written.begin(), written.end(),
+                                              [](char c) { return c >= 0 && c < 0x20; });
+                ASSERT_EQ(raw, written.end())
+                    << "byte " << byte << " of a text of " << length << " at " << at;
+                rapidjson::Document read;
+                read.Parse(written.data(), written.size());
+                ASSERT_FALSE(read.HasParseError()) << written;
+                for (const auto &object : read.GetArray()) {
+                    const auto &member = *object.MemberBegin();
+                    EXPECT_EQ(std::string(member.name.GetString(), member.name.GetStringLength()),
+                              text);
+                    EXPECT_EQ(std::string(member.value.GetString(), member.value.GetStringLength()),
+                              text);
+                }
+            }
 }
 
 // Keys and values escaped once and copied on every use: the same bytes as escaping them

@@ -31,7 +31,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
 #include <optional>
 
 using namespace korvane;
@@ -547,7 +546,8 @@ void CalculateCommand::printToAPdfFileThatCannotBeWrittenSaysWhy_data() {
 
 // The file-size limit of this process, lowered while it lives: a write beyond it fails as a
 // write on a full disk does, and needs no privilege. The signal the system sends at the
-// limit is ignored, so that the write reports the failure.
+// limit is left to the program, whose application makes it a failed write: one that did not
+// would end this test.
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes) {
@@ -555,18 +555,13 @@ public:
         rlimit lowered = m_old;
         lowered.rlim_cur = bytes;
         m_set = setrlimit(RLIMIT_FSIZE, &lowered) == 0;
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
     bool Set() const { return m_set; }
 
 private:
     rlimit m_old{};
     bool m_set = false;
-    void (*m_oldHandler)(int) = nullptr;
 };
 
 // A print to a PDF file that cannot be written says why, as every failed file write does;

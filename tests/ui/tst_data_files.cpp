@@ -19,7 +19,6 @@
 #include <QTemporaryDir>
 #include <QTreeView>
 
-#include <csignal>
 #include <fstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -331,7 +330,12 @@ void DataFiles::nastyFilesAreRefusedNamingTheFile_data() {
     QTest::newRow("1 GiB sparse") << Path("sparse.fdt") << tooLarge;
     QTest::newRow("one byte over the cap") << Path("over.fdt") << tooLarge;
     QTest::newRow("100 MB line") << Path("line.fdt") << tooLarge;
-    QTest::newRow("missing") << Path("missing.fdt") << "No such file";
+    QTest::newRow("missing") << Path("missing.fdt") << "(ファイルが見つかりません)";
+    ::symlink((dir + "/loop.fdt").c_str(), (dir + "/loop.fdt").c_str());
+    ::symlink((dir + "/gone.fdt").c_str(), (dir + "/dangling.fdt").c_str());
+    QTest::newRow("link loop") << Path("loop.fdt") << "(リンクの先のファイルが見つかりません)";
+    QTest::newRow("dangling link")
+        << Path("dangling.fdt") << "(リンクの先のファイルが見つかりません)";
 }
 
 void DataFiles::nastyFilesAreRefusedNamingTheFile() {
@@ -477,7 +481,6 @@ void DataFiles::failedSaveLeavesTheOldFile() {
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(old);
     }
-    std::signal(SIGXFSZ, SIG_IGN);
     rlimit saved{};
     getrlimit(RLIMIT_FSIZE, &saved);
     rlimit small = saved;

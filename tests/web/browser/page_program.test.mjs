@@ -467,3 +467,26 @@ describe('計算書一括', () => {
     await page.close();
   });
 });
+
+describe('what the page cannot open', () => {
+  test('an empty file (as a pipe or a device reads) keeps the form; a link far too long is refused', async () => {
+    const { page, messages } = await openPage();
+    await typeInto(page, 'span', '3170');
+    const before = await page.$eval('#span', (f) => f.value);
+    const empty = path.join(work, 'empty.fdt');
+    fs.writeFileSync(empty, '');
+    const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#open')]);
+    await chooser.accept([empty]);
+    await untilShown(messages);
+    assert.deepEqual(messages, ['ファイル "empty.fdt" を読み込めません。(ファイルが空です)']);
+    assert.equal(await page.$eval('#span', (f) => f.value), before);
+
+    // A link of 1.4 MB: refused by its length, before any of it is decoded.
+    messages.length = 0;
+    await page.evaluate(() => { location.hash = `#case=${'A'.repeat(1400000)}`; });
+    await untilShown(messages);
+    assert.match(messages[0], /^リンクの条件を読めません。\(.*長すぎます/);
+    assert.equal(await page.$eval('#span', (f) => f.value), before);
+    await page.close();
+  });
+});

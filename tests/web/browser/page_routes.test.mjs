@@ -518,11 +518,19 @@ describe('the case link', () => {
 
     const { sent, received } = await roundTrip(first);
     assert.deepEqual(received, sent);
-    // Every line of the saved case differs from the default case's but the header.
+    // Each line of the saved case holds exactly what was set (the plate thickness, chosen
+    // by its list position, only differs from the default case's).
     const lines = (bytes) => bytes.toString('latin1').split('\r\n');
+    const saved = lines(sent);
     const defaults = lines(fs.readFileSync(path.join(cases, 'default.fdt')));
-    const changed = lines(sent).filter((line, i) => line !== defaults[i]);
-    assert.ok(changed.length >= 14, `only ${changed.length} lines were changed: ${changed}`);
+    const cp932 = (bytes) => new TextDecoder('shift_jis').decode(Buffer.from(bytes, 'latin1'));
+    assert.deepEqual({ ...saved.slice(0, 13), 3: undefined, 13: cp932(saved[13]),
+                       14: saved[14], 15: cp932(saved[15]) }, {
+      0: 'korvane 3.6', 1: '0', 2: '2', 3: undefined, 4: '4', 5: '157', 6: '3170', 7: '3',
+      8: '6', 9: '6', 10: '185', 11: '2900', 12: '650', 13: 'リンク確認 <&> 物件', 14: '20',
+      15: '－３－',
+    });
+    assert.notEqual(saved[3], defaults[3]);
     await page.close();
   });
 

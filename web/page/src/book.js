@@ -24,7 +24,7 @@ async function readChosen(app, file) {
     const part = file.size > cap ? file.slice(0, cap + 1) : file;
     return { bytes: new Uint8Array(await part.arrayBuffer()) };
   } catch (error) {
-    return { failure: app.program.unreadableFileMessage(file.name, error.message) };
+    return { failure: app.program.unreadableFileMessage(file.name, error.name, error.message) };
   }
 }
 

@@ -54,7 +54,13 @@ async function openFile(app, file, isFolder = false) {
     const part = file.size > cap ? file.slice(0, cap + 1) : file;
     bytes = new Uint8Array(await part.arrayBuffer());
   } catch (error) {
-    await showMessage(app.program.unreadableFileMessage(name, error.message));
+    await showMessage(app.program.unreadableFileMessage(name, error.name, error.message));
+    return;
+  }
+  // A pipe or a device chosen in the file dialog reads as empty, as an empty file does:
+  // neither holds a case, and the form stays as it is.
+  if (bytes.length === 0) {
+    await showMessage(app.program.emptyFileMessage(name));
     return;
   }
   await openBytes(app, bytes, name);
@@ -62,32 +68,25 @@ async function openFile(app, file, isFolder = false) {
 
 // ---- The case link: the data file's bytes (as データ保存 writes them) in the fragment ----
 const caseLinkPrefix = '#case=';
-const toBase64Url = (bytes) => btoa(Array.from(bytes, (b) => String.fromCharCode(b)).join(''))
-  .replace(/\+/g, '-').replace(/\//g, '_').replace(/=+$/, '');
-const fromBase64Url = (text) =>
-  Uint8Array.from(atob(text.replace(/-/g, '+').replace(/_/g, '/')), (c) => c.charCodeAt(0));
 
 // The case part of a link, or of what the user pasted or dropped: the text after "#case="
 // wherever the page sat that made it, or the bare case part itself; null when it holds none.
 function casePartOf(text) {
   const trimmed = text.trim();
   const at = trimmed.indexOf(caseLinkPrefix);
-  const part = at >= 0 ? trimmed.slice(at + caseLinkPrefix.length) : trimmed;
-  return /^[A-Za-z0-9_-]+$/.test(part) ? part : null;
+  if (at >= 0) return trimmed.slice(at + caseLinkPrefix.length);
+  return trimmed.startsWith('case=') ? trimmed.slice('case='.length) : trimmed;
 }
 
-// Opens the case a link carries, with the same reader as a file: a damaged link is refused
-// before anything of the form changes.
+// Opens the case a link carries, with the same reader as a file: a damaged link, or one far
+// longer than any case needs, is refused before anything of the form changes.
 async function openCasePart(app, part) {
-  let bytes;
-  try {
-    if (part === null) throw new Error('no case part');
-    bytes = fromBase64Url(part);
-  } catch {
-    await showMessage(app.texts.linkUnreadable);
+  const link = app.program.caseLinkBytes(part);
+  if (link.error) {
+    await showMessage(link.error);
     return;
   }
-  await openBytes(app, bytes, 'link');
+  await openBytes(app, link.bytes, 'link');
 }
 
 // The case link: written by この条件のリンク; a link (or its case part) received from a
@@ -97,7 +96,7 @@ function installCaseLink(app) {
   let writtenLink = '';
   const linkText = $('case-link-text');
   $('case-link').addEventListener('click', () => {
-    writtenLink = caseLinkPrefix + toBase64Url(app.form.saveBytes());
+    writtenLink = caseLinkPrefix + app.program.caseLinkText(app.form.saveBytes());
     history.replaceState(null, '', writtenLink);
     linkText.value = location.href;
     linkText.select();
