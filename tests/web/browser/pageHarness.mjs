@@ -50,7 +50,8 @@ function launch(which) {
     return puppeteer.launch({ browser: 'firefox', executablePath: '/usr/bin/firefox-esr',
                               userDataDir, extraPrefsFirefox: firefoxPrefs });
   }
-  return puppeteer.launch({ executablePath: '/usr/bin/chromium', userDataDir, args: chromiumArgs });
+  return puppeteer.launch({ executablePath: '/usr/bin/chromium', userDataDir,
+                            args: chromiumArgs });
 }
 
 // One browser for the file's tests (Chromium, or 'firefox'), started before the first and

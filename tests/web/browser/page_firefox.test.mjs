@@ -31,13 +31,14 @@ async function replaceText(page, field, text) {
 }
 
 describe('the page in Firefox ESR', () => {
-  test('the default case calculates to korvane-calc\'s sheet, and nothing leaves the disk', async () => {
+  test('the default case draws korvane-calc\'s sheet, and nothing leaves the disk', async () => {
     assert.match(await theBrowser().version(), /^firefox\//);
     const { page, outside, messages, errors } = await openPage();
     await calculate(page);
     await page.waitForSelector('body[data-sheet-shown]');
     assert.deepEqual(await sheetTexts(page), calcTexts());
-    assert.equal(await page.evaluate(() => document.fonts.check('12px "Korvane Sheet Gothic"')), true);
+    const ownFont = () => document.fonts.check('12px "Korvane Sheet Gothic"');
+    assert.equal(await page.evaluate(ownFont), true, 'the sheet is not in the page\'s own font');
     assert.deepEqual(messages, []);
     assert.deepEqual(errors, []);
     assert.deepEqual(outside, [], 'the page asked the network');
@@ -48,7 +49,7 @@ describe('the page in Firefox ESR', () => {
     await page.close();
   });
 
-  test('every saved case opened through the file chooser draws korvane-calc\'s sheet', async () => {
+  test('every saved case opened through the file chooser draws korvane-calc\'s', async () => {
     const { page, messages, outside, errors } = await openPage();
     let drawn = 0;
     let refused = 0;
@@ -77,7 +78,7 @@ describe('the page in Firefox ESR', () => {
     await page.close();
   });
 
-  test('a saved case opened and saved again downloads the same bytes, under its name', async () => {
+  test('a saved case opened and saved again downloads the same bytes, named as it', async () => {
     const { page, downloads } = await openPage();
     let compared = 0;
     for (const name of savedCases) {
@@ -97,7 +98,7 @@ describe('the page in Firefox ESR', () => {
     await page.close();
   });
 
-  test('印　刷 downloads the PDF korvane-calc prints for the case, dated as the desktop dates', async () => {
+  test('印　刷 downloads the PDF korvane-calc prints, dated as the desktop dates', async () => {
     const { page, downloads, outside, errors } = await openPage();
     await openCase(page, path.join(cases, 'fails_every_check.fdt'));
     await calculate(page);
@@ -132,7 +133,7 @@ describe('the page in Firefox ESR', () => {
     await page.close();
   });
 
-  test('最大スパン表 and its CSV are korvane-calc\'s; a span taken calculates to a passing sheet', async () => {
+  test('最大スパン表 and its CSV are korvane-calc\'s; a span taken passes', async () => {
     const { page, downloads, messages, errors } = await openPage();
     await page.click('#span-table');
     await page.waitForSelector('body[data-table="span"]');
