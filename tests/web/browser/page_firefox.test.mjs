@@ -1,8 +1,8 @@
 // The page's main routes in a second engine: Debian's Firefox ESR (headless, driven by
 // puppeteer-core through WebDriver BiDi), as on the PCs of users who run Firefox. Opening a
-// file through the file chooser, calculating, the PDF download, saving and the span table are
-// held to korvane-calc as in Chromium. What only Chromium's DevTools can drive (input-method
-// composition, files dragged from the desktop) is tested in Chromium alone.
+// file through the file chooser, calculating, the PDF download, the paper print, saving and
+// the span table are held to korvane-calc as in Chromium. What only Chromium's DevTools can
+// drive (input-method composition, files dragged from the desktop) is tested in Chromium alone.
 //
 // Environment: KORVANE_HTML (the page), KORVANE_CALC (korvane-calc), KORVANE_CASES (saved
 // cases, *.fdt), KORVANE_WEB (web/, for its node_modules).
@@ -129,6 +129,30 @@ describe('the page in Firefox ESR', () => {
     assert.match(pdfText(pdf), /p\.7/);
     assert.match(pdfText(pdf), /2026\/02\/03/);
     assert.deepEqual(outside, []);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test('用紙に印刷: Firefox prints the printed page alone, on one A4 sheet', async () => {
+    const { page, errors } = await openPage();
+    await calculate(page);
+    await page.waitForSelector('body[data-sheet-shown]');
+    // The browser's print dialog is not opened here; the page asks for it once.
+    await page.evaluate(() => {
+      window.print = () => { document.body.dataset.printAsked = 'yes'; };
+    });
+    await page.click('#print-paper');
+    assert.equal(await page.evaluate(() => document.body.dataset.printAsked), 'yes');
+    const paper = path.join(work, 'paper.pdf');
+    await page.pdf({ path: paper, preferCSSPageSize: true });
+    const info = execFileSync('pdfinfo', [paper], { encoding: 'utf8' });
+    assert.match(info, /^Pages: +1$/m);
+    // Firefox rounds A4's 595.28 points up.
+    assert.match(info, /^Page size: +59[4-6](\.\d+)? x 84[12](\.\d+)? pts \(A4\)$/m);
+    const desktopPdf = path.join(work, 'default.pdf');
+    execFileSync(calc, ['--pdf', desktopPdf, '--date', fixedDate], { env: calcEnv });
+    const words = (text) => text.split(/\s+/).filter((word) => word).sort();
+    assert.deepEqual(words(pdfText(paper)), words(pdfText(desktopPdf)));
     assert.deepEqual(errors, []);
     await page.close();
   });
