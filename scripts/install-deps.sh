@@ -30,9 +30,9 @@ test_packages=(
   xvfb xauth x11-utils imagemagick openbox xdotool libx11-6
   # the PDF files' text, fonts and metadata
   poppler-utils
-  # The browser edition: its font subset, the PDF's colour profile, its tests' browser.
-  # Its npm packages come from scripts/install-web-deps.sh.
-  python3-fonttools python3-brotli icc-profiles-free chromium
+  # The browser edition: its font subset, the PDF's colour profile, its tests' browsers (the
+  # main routes run in Firefox ESR too). Its npm packages come from scripts/install-web-deps.sh.
+  python3-fonttools python3-brotli icc-profiles-free chromium firefox-esr
   # the browser edition: the C++ compiled to WebAssembly, its tests run under node
   emscripten
 )

@@ -1,5 +1,6 @@
 // What the page's browser tests share: korvane.html opened from file:// in Debian's Chromium
-// (headless, driven by puppeteer-core) with the network cut off and the clock fixed; the
+// or Firefox ESR (headless, driven by puppeteer-core: Chromium through its DevTools protocol,
+// Firefox through WebDriver BiDi) with the network cut off and the clock fixed; the
 // program's message boxes read and answered with the keyboard as a user answers them; the
 // sheet as the page draws it and as korvane-calc draws it.
 //
@@ -27,12 +28,38 @@ export const chromiumArgs = ['--headless', '--no-sandbox', '--disable-gpu',
                              '--disable-background-networking', '--disable-component-update',
                              '--disable-sync', '--no-first-run'];
 let browser;
+let engine;
+// Firefox saves every download into one folder, set in its profile; each page empties it.
+const firefoxDownloads = path.join(work, 'firefox-downloads');
 
-// One browser for the file's tests, started before the first and closed after the last.
-export function useBrowser() {
+// Firefox's profile for the tests: downloads saved without asking into one folder, a PDF
+// saved rather than shown by the browser's own viewer.
+const firefoxPrefs = {
+  'browser.download.folderList': 2,
+  'browser.download.dir': firefoxDownloads,
+  'browser.download.useDownloadDir': true,
+  'browser.download.always_ask_before_handling_new_types': false,
+  'browser.helperApps.neverAsk.saveToDisk': 'application/pdf,application/octet-stream,text/csv',
+  'pdfjs.disabled': true,
+};
+
+function launch(which) {
+  const userDataDir = path.join(work, 'profile');
+  if (which === 'firefox') {
+    fs.mkdirSync(firefoxDownloads, { recursive: true });
+    return puppeteer.launch({ browser: 'firefox', executablePath: '/usr/bin/firefox-esr',
+                              userDataDir, extraPrefsFirefox: firefoxPrefs });
+  }
+  return puppeteer.launch({ executablePath: '/usr/bin/chromium', userDataDir,
+                            args: chromiumArgs });
+}
+
+// One browser for the file's tests (Chromium, or 'firefox'), started before the first and
+// closed after the last.
+export function useBrowser(which = 'chromium') {
+  engine = which;
   before(async () => {
-    browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium',
-                                       userDataDir: path.join(work, 'profile'), args: chromiumArgs });
+    browser = await launch(which);
   });
   after(async () => {
     await browser?.close();
@@ -62,9 +89,10 @@ function fixTheClock(noon) {
 }
 
 // The user of these tests has seen the usage notice before, as the desktop's marker file
-// records it: the notice is not in their way.
+// records it: the notice is not in their way. Only the page's own storage is marked (Firefox
+// runs this in the blank document before the page too, which has no storage).
 function usageNoticeSeen() {
-  localStorage.setItem('korvane.usageNoticeSeen', '311');
+  if (location.protocol === 'file:') localStorage.setItem('korvane.usageNoticeSeen', '311');
 }
 
 // Answers the program's message boxes as they come, each with Enter once it is up, and
@@ -123,19 +151,30 @@ export async function openPage({ firstStart = false, context = browser, viewport
   page.on('pageerror', (error) => errors.push(error.message));
   const messages = [];
   const captions = [];
-  const downloads = fs.mkdtempSync(path.join(work, 'downloads-'));
-  const session = await page.createCDPSession();
-  await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  const { downloads, downloadHere, session } = await downloadsOf(page);
   await page.goto(pathToFileURL(file).href);
   if (!firstStart) {
     await page.waitForSelector('body[data-ready]');
     answerMessages(page, messages, captions);
   }
-  // Downloads go where the page opened last says: each page says so again before its own.
-  const downloadHere = () => session.send('Browser.setDownloadBehavior',
-                                          { behavior: 'allow', downloadPath: downloads });
   const answer = () => answerMessages(page, messages, captions);
   return { page, outside, messages, captions, errors, downloads, downloadHere, session, answer };
+}
+
+// Where a page's downloads land, and how it says so again before its own (Chromium's folder
+// is the last page's that said so). Firefox has one folder for all pages, emptied here; it
+// has no DevTools session.
+async function downloadsOf(page) {
+  if (engine === 'firefox') {
+    emptyFolder(firefoxDownloads);
+    return { downloads: firefoxDownloads, downloadHere: async () => {} };
+  }
+  const downloads = fs.mkdtempSync(path.join(work, 'downloads-'));
+  const session = await page.createCDPSession();
+  const downloadHere = () => session.send('Browser.setDownloadBehavior',
+                                          { behavior: 'allow', downloadPath: downloads });
+  await downloadHere();
+  return { downloads, downloadHere, session };
 }
 
 // Waits (5 s at most) until the page has shown and the user answered `count` messages.
@@ -180,7 +219,9 @@ export async function waitForDownload(folder, suffix) {
   for (let i = 0; i < 400; i++) {
     const names = fs.readdirSync(folder);
     const done = names.filter((name) => name.endsWith(suffix));
-    if (done.length && !names.some((name) => name.endsWith('.crdownload'))) {
+    // Chromium's partial download ends in .crdownload, Firefox's in .part.
+    const partial = names.some((name) => name.endsWith('.crdownload') || name.endsWith('.part'));
+    if (done.length && !partial) {
       const file = path.join(folder, done[0]);
       const size = fs.statSync(file).size;
       if (size > 0 && size === last) return file;
