@@ -523,11 +523,6 @@ public:
         at->second = ArrowStep(field, m_form.Text(field), at->second, direction);
         m_form.SetText(field, std::to_string(at->second));
     }
-    // Whether a character typed into the field gets through.
-    static bool AcceptsTyped(const std::string &field, int character) {
-        return InputForm::AcceptsTypedCharacter(FieldNamed(field),
-                                                static_cast<char32_t>(character));
-    }
     // A text typed, composed or pasted into the field as the field takes it: full-width
     // digits as the digits the desktop's field receives with the input method off.
     static std::string TypedText(const std::string &field, const std::string &text) {
@@ -803,7 +798,6 @@ EMSCRIPTEN_BINDINGS(korvane_page) {
     emscripten::function("emptyFileMessage", &EmptyFileMessage);
     emscripten::function("caseLinkText", &CaseLinkTextOf);
     emscripten::function("caseLinkBytes", &CaseLinkBytesOf);
-    emscripten::constant("caseLinkTextCap", static_cast<double>(kCaseLinkTextCap));
     emscripten::function("programTexts", &ProgramTexts);
     emscripten::function("noticeCaption", &NoticeCaptionOf);
     emscripten::function("today", &TodayCsvDate);
@@ -822,7 +816,6 @@ EMSCRIPTEN_BINDINGS(korvane_page) {
         .function("setText", &PageForm::SetText)
         .function("leaveField", &PageForm::LeaveField)
         .function("stepArrows", &PageForm::StepArrows)
-        .class_function("acceptsTyped", &PageForm::AcceptsTyped)
         .class_function("typedText", &PageForm::TypedText)
         .function("confirmPrintSettings", &PageForm::ConfirmPrintSettings)
         .function("keepPageNumberPosition", &PageForm::KeepPageNumberPosition)

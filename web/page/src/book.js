@@ -5,7 +5,7 @@
 // program's own reader, form and calculation; when the book is made, every file is read
 // again, so that a file gone since is reported in its row. A row opened (double-click or
 // Return) puts its case into the form as データ読込 does.
-import { $, download, svgElement } from './dom.js';
+import { $, download, headingRow, svgElement } from './dom.js';
 import { closeOnEscape, showMessage } from './dialogs.js';
 import { writePdf } from './pdf.js';
 import { sheetElements } from './sheet.js';
@@ -30,16 +30,6 @@ async function readChosen(app, file) {
 
 const numbering = () => [Number.parseInt($('book-first-page').value, 10) || 0,
                          $('book-pattern').value];
-
-function headingRow(headings) {
-  const tr = document.createElement('tr');
-  for (const text of headings) {
-    const th = document.createElement('th');
-    th.textContent = text;
-    tr.append(th);
-  }
-  return tr;
-}
 
 function bodyRow(app, row, index) {
   const tr = document.createElement('tr');

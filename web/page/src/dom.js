@@ -10,6 +10,17 @@ export function svgElement(name, attributes = {}, text) {
   return element;
 }
 
+// A table's heading row of `texts`.
+export function headingRow(texts) {
+  const tr = document.createElement('tr');
+  for (const text of texts) {
+    const th = document.createElement('th');
+    th.textContent = text;
+    tr.append(th);
+  }
+  return tr;
+}
+
 // Bytes carried in the page as base64.
 export const bytesOf = (base64) => Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
 

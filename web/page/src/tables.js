@@ -2,7 +2,7 @@
 // works. A cell or row taken (double-click, Return or 取り込み) goes into the inputs and
 // the focus goes to 計　算, as the desktop's does; closing (閉じる, Escape) returns the
 // focus to the command that opened the table.
-import { $, download } from './dom.js';
+import { $, download, headingRow } from './dom.js';
 import { closeOnEscape, showMessage } from './dialogs.js';
 import { focusField } from './form.js';
 import { drawSpanChart } from './spanChart.js';
@@ -17,15 +17,7 @@ function headingRows(kind, content) {
 
 function fillGrid(app, kind, content) {
   const grid = $('deck-table-grid');
-  grid.tHead.replaceChildren(...headingRows(kind, content).map((line) => {
-    const tr = document.createElement('tr');
-    for (const text of line) {
-      const th = document.createElement('th');
-      th.textContent = text;
-      tr.append(th);
-    }
-    return tr;
-  }));
+  grid.tHead.replaceChildren(...headingRows(kind, content).map(headingRow));
   grid.tBodies[0].replaceChildren(...content.rows.map((cells, r) => {
     const tr = document.createElement('tr');
     if (r === content.marked) tr.className = 'marked';
