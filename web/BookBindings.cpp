@@ -2,6 +2,7 @@
 // (their bytes, or why the browser could not read them), each taken through the reader, the
 // form and the calculation once as it is added; the summary rows, the CSV file and the
 // drawing steps of every page of the book made from them, as korvane-calc --book makes them.
+#include "PageBindings.h"
 #include "core/CalculationBook.h"
 #include "core/DeckComparisonText.h"
 #include "sheet/BookPages.h"
@@ -20,13 +21,6 @@
 namespace korvane {
 
 namespace {
-
-void WriteStrings(JsonWriter &json, const std::vector<std::string> &texts) {
-    json.StartArray();
-    for (const std::string &text : texts)
-        json.String(text);
-    json.EndArray();
-}
 
 const char *OutcomeName(BookCaseOutcome outcome) {
     switch (outcome) {
@@ -78,12 +72,7 @@ public:
     }
     int Count() const { return static_cast<int>(m_files.size()); }
     std::string FileName(int index) const { return At(index).name; }
-    emscripten::val FileBytes(int index) const {
-        const std::string &bytes = At(index).bytes;
-        return emscripten::val::global("Uint8Array")
-            .new_(emscripten::typed_memory_view(
-                bytes.size(), reinterpret_cast<const unsigned char *>(bytes.data())));
-    }
+    emscripten::val FileBytes(int index) const { return BytesOf(At(index).bytes); }
 
     // The numbering's problem for the user, or null; the book's title, its counts, the
     // headings and every row's cells with what became of its case.
@@ -124,10 +113,7 @@ public:
 
     // The summary as a CSV file (UTF-8 with its byte-order mark), as korvane-calc --book-csv.
     emscripten::val Csv(int firstPage, const std::string &pattern, const std::string &date) const {
-        const std::string bytes = BookSummaryCsv(Made({firstPage, pattern}, date), date);
-        return emscripten::val::global("Uint8Array")
-            .new_(emscripten::typed_memory_view(
-                bytes.size(), reinterpret_cast<const unsigned char *>(bytes.data())));
+        return BytesOf(BookSummaryCsv(Made({firstPage, pattern}, date), date));
     }
 
     // Every page of the book: its drawing steps on an A4 page at 600 dpi (JSON lines each),
