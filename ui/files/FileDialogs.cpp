@@ -132,6 +132,15 @@ QString ChosenFile(QFileDialog &dialog) {
     return QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath();
 }
 
+QStringList ChosenFiles(QFileDialog &dialog) {
+    if (ExecModal(dialog) != QDialog::Accepted)
+        return {};
+    QStringList chosen;
+    for (const QString &file : dialog.selectedFiles())
+        chosen << QFileInfo(file).absoluteFilePath();
+    return chosen;
+}
+
 // The temporary file is named after the target (NAME.korvane-part), so that one left by a
 // program killed before the rename is taken over by the next save of the same file.
 void WriteWholeFile(const QString &path, const std::string &bytes) {
