@@ -81,6 +81,8 @@ pdfinfo -meta "$E2E_TMP/book.pdf" | grep -q 'pdfaid:part="1"' ||
 diff <(pdftotext -raw "$E2E_TMP/book.pdf" -) <(pdftotext -raw "$E2E_TMP/calc.pdf" -) ||
   e2e_fail "the window's PDF differs in text from korvane-calc --book for the same files"
 
+[ -n "${E2E_SHOTS:-}" ] && cp "$E2E_TMP/book.pdf" "$E2E_SHOTS/"
+
 e2e_wait_focus "$book"
 e2e_key Escape
 e2e_wait_gone "$BOOK_CAPTION"

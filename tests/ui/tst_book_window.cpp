@@ -234,8 +234,8 @@ void BookWindowTest::droppedFilesAreAdded() {
     QVERIFY(enter.isAccepted());
     QDropEvent drop(QPointF(middle), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(m_book, &drop);
-    QCOMPARE(m_book->Files(), (std::vector<std::string>{CasePath("light_concrete_1.fdt"),
-                                                        CasePath("light_concrete_2.fdt")}));
+    QTRY_COMPARE(m_book->Files(), (std::vector<std::string>{CasePath("light_concrete_1.fdt"),
+                                                            CasePath("light_concrete_2.fdt")}));
     QCOMPARE(Table()->rowCount(), 2);
 }
 

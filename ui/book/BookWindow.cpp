@@ -33,7 +33,9 @@
 #include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QShortcut>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -48,6 +50,9 @@ namespace {
 constexpr int kTextPixelSize = 13;
 constexpr int kRowHeight = 20;
 constexpr int kColumnPadding = 8; // beside the widest text of a column
+// The widest a column starts: a long path or reason is shortened in its middle (the whole
+// text is the cell's tip) so that the figures stay in view.
+constexpr int kWidestColumn = 300;
 const QSize kPreferredSize{1180, 560};
 // Room for the window manager's title bar and borders round the window.
 const QSize kWindowFrameAllowance{16, 48};
@@ -57,6 +62,20 @@ const QColor kSelectionBlue{196, 220, 244};
 
 const QString kPdfFilter = QStringLiteral("PDF ファイル (*.pdf)");
 const QString kCsvFilter = QStringLiteral("CSV ファイル (*.csv)");
+
+// Keeps a cell's own text colour on the selected row, so that a failing case stays red.
+class KeepTextColourDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const QVariant foreground = index.data(Qt::ForegroundRole);
+        if (foreground.canConvert<QBrush>())
+            option->palette.setBrush(QPalette::HighlightedText, foreground.value<QBrush>());
+    }
+};
 
 QString Text(const std::string &text) {
     return QString::fromStdString(text);
@@ -212,9 +231,12 @@ void BookWindow::CreateControls() {
     bookTable->setSelectionMode(QAbstractItemView::SingleSelection);
     bookTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     bookTable->setTabKeyNavigation(false);
+    bookTable->setTextElideMode(Qt::ElideMiddle);
+    bookTable->setWordWrap(false); // a path would break at its slashes
     bookTable->verticalHeader()->hide();
     bookTable->verticalHeader()->setDefaultSectionSize(kRowHeight);
     bookTable->installEventFilter(this);
+    bookTable->setItemDelegate(new KeepTextColourDelegate(bookTable));
     QPalette selection = bookTable->palette();
     selection.setColor(QPalette::Highlight, kSelectionBlue);
     selection.setColor(QPalette::HighlightedText, Qt::black);
@@ -330,7 +352,9 @@ void BookWindow::dropEvent(QDropEvent *event) {
         return;
     event->acceptProposedAction();
     activateWindow();
-    RunGuarded(this, [&] { AddFiles(files); });
+    // Added once the drop is over, so that the program the files came from is not kept
+    // waiting while they are calculated.
+    QTimer::singleShot(0, this, [this, files] { RunGuarded(this, [&] { AddFiles(files); }); });
 }
 
 void BookWindow::ChooseFilesToAdd() {
@@ -422,7 +446,8 @@ void BookWindow::FillTable() {
         FillRow(row);
     bookTable->resizeColumnsToContents();
     for (int column = 0; column < columns; ++column)
-        bookTable->setColumnWidth(column, bookTable->columnWidth(column) + kColumnPadding);
+        bookTable->setColumnWidth(
+            column, std::min(bookTable->columnWidth(column) + kColumnPadding, kWidestColumn));
 }
 
 // A failing case in red, one without a sheet in grey, as the deck comparison marks them.
@@ -443,6 +468,7 @@ void BookWindow::FillRow(int row) {
             bookTable->setItem(row, column, item);
         }
         item->setText(Text(cells[std::size_t(column)]));
+        item->setToolTip(item->text());
         item->setForeground(colour);
     }
 }
