@@ -21,6 +21,7 @@
 #include <QMimeData>
 #include <QPrinter>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QUrl>
@@ -221,6 +222,9 @@ void BookWindowTest::filesChosenTogetherInTheDialogBecomeRows() {
     QCOMPARE(Table()->item(2, 0)->text(), QStringLiteral("－３－"));
     QCOMPARE(Widget<QLabel>(*m_book, "countsLabel")->text(),
              QString::fromStdString(BookCountsText({2, 1, 1, 0})));
+    // The work is over: no progress left on screen, every command back.
+    QVERIFY(Widget<QProgressBar>(*m_book, "progressBar")->isHidden());
+    QVERIFY(Widget<QPushButton>(*m_book, "pdfButton")->isEnabled());
 }
 
 void BookWindowTest::droppedFilesAreAdded() {
@@ -326,6 +330,23 @@ void BookWindowTest::rowOpensItsCaseInTheMainWindow() {
     QVERIFY2(form.windowTitle().contains(QStringLiteral("default.fdt")),
              qPrintable(form.windowTitle()));
     QCOMPARE(messages.texts, QStringList());
+
+    // A file that ends early: the open command's message of what it did not give shows.
+    QTemporaryDir dir;
+    const QString shortFile = dir.filePath(QStringLiteral("short.fdt"));
+    QFile source(kCases + QStringLiteral("/default.fdt"));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    QFile cut(shortFile);
+    QVERIFY(cut.open(QIODevice::WriteOnly));
+    for (int line = 0; line < 10; ++line)
+        cut.write(source.readLine());
+    cut.close();
+    m_book->AddFiles({shortFile.toStdString()});
+    Table()->selectRow(2);
+    QTest::keyClick(Table(), Qt::Key_Enter);
+    QCOMPARE(messages.texts.size(), 1);
+    QVERIFY2(messages.texts.first().contains(QStringLiteral("10 行で終わっています")),
+             qPrintable(messages.texts.first()));
 }
 
 void BookWindowTest::csvAndPdfAreKorvaneCalcs() {
