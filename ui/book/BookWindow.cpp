@@ -200,6 +200,8 @@ BookWindow::BookWindow(OpenInMainWindow openInMainWindow, QWidget *parent)
     ShowCounts();
     const QSize room = QGuiApplication::primaryScreen()->availableSize() - kWindowFrameAllowance;
     resize(kPreferredSize.boundedTo(room));
+    // A new book starts with its files.
+    addButton->setFocus();
 }
 
 BookWindow::~BookWindow() = default;
