@@ -301,9 +301,7 @@ void BookWindow::ConnectSignals() {
     // The page column follows the numbering as it is typed, once it is usable.
     for (QLineEdit *field : {firstPageField, pageTextField})
         connect(field, &QLineEdit::textChanged, this, [this] {
-            BookNumbering typed;
-            typed.firstPage = firstPageField->text().toInt();
-            typed.pattern = pageTextField->text().toStdString();
+            const BookNumbering typed = TypedNumbering();
             if (NumberingProblem(typed))
                 return;
             m_shownNumbering = typed;
@@ -522,10 +520,16 @@ void BookWindow::OpenChosenRow() {
     m_openInMainWindow(m_files[std::size_t(row)]);
 }
 
-std::optional<BookNumbering> BookWindow::NumberingOrProblem() {
+// An empty first page reads as 0, which the numbering refuses with its message.
+BookNumbering BookWindow::TypedNumbering() const {
     BookNumbering numbering;
     numbering.firstPage = firstPageField->text().toInt();
     numbering.pattern = pageTextField->text().toStdString();
+    return numbering;
+}
+
+std::optional<BookNumbering> BookWindow::NumberingOrProblem() {
+    const BookNumbering numbering = TypedNumbering();
     if (const auto problem = NumberingProblem(numbering)) {
         ShowMessage(this, Text(*problem));
         // The first page alone with the usual pattern tells which field is wrong.

@@ -61,7 +61,9 @@ private:
     void CreateControls();
     void CreateShortcuts();
     void ConnectSignals();
-    // The numbering the fields give; none (the problem shown) when they give none.
+    // The numbering as the fields hold it, and the same once it is usable (none, the problem
+    // shown and its field focused, when it is not).
+    BookNumbering TypedNumbering() const;
     std::optional<BookNumbering> NumberingOrProblem();
     // Reads and calculates every file again and makes the book of them; the rows follow what
     // was read, and files that could no longer be read are reported. None when the numbering
