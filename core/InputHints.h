@@ -49,6 +49,8 @@ inline constexpr auto kMainWindowHints = std::to_array<ControlHint>({
     {"end", "Ｅｎｄ|Korvane for Win を終了します。", false},
     {"comparison", "デッキ比較|左記条件で全デッキを計算し、検定比と必要な支保工を比較します。",
      false},
+    {"book", "計算書一括|保存した複数のデータを計算し、一覧表と通し頁の計算書を一冊にまとめます。",
+     false},
     {"help", "詳細ヘルプ|より詳細なヘルプ画面を表示します。", false},
     {"summary",
      "Korvane for Win "

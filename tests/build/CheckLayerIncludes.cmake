@@ -21,6 +21,7 @@ set(rules
   "ui/deckchoice|ui sheet formats core version|yes"
   "ui/help|ui sheet formats core version|yes"
   "ui/files|ui sheet formats core version|yes"
+  "ui/book|ui sheet formats core version|yes"
   "app|ui sheet formats core version|yes"
 )
 

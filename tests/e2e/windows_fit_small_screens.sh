@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Windows on small screens: on 1024x768 the message listing the defaults of a damaged file
 # lies within the screen (its text wrapped), and OK closes it; at scale factor 2 on
-# 1920x1080 the maximum-span table with its chart and buttons lies within the screen.
+# 1920x1080 the maximum-span table with its chart and buttons, and the calculation book's
+# window with its list and buttons, lie within the screen.
 source "$(dirname "$0")/e2e_lib.sh"
 korvane=$1
 
 readonly SPAN_TABLE_CAPTION="Korvane for Win [ 最大スパン表 ]"
 readonly SPAN_TABLE_BUTTON=(590 247)
+readonly BOOK_CAPTION="Korvane for Win [ 計算書一括 ]"
+readonly BOOK_BUTTON=(590 303)
 
 # Fails unless the window lies within the screen of WIDTHxHEIGHT pixels.
 within_screen() {
@@ -53,4 +56,13 @@ within_screen "$table" 1920 1080 "the span table window"
 e2e_focus "$table"
 e2e_key Escape
 e2e_wait_gone "$SPAN_TABLE_CAPTION"
+
+e2e_click "$MAIN_WIN" $((BOOK_BUTTON[0] * 2)) $((BOOK_BUTTON[1] * 2))
+book=$(e2e_wait_window "$BOOK_CAPTION") || exit 1
+sleep 0.3
+within_screen "$book" 1920 1080 "the calculation book's window"
+[ -n "${E2E_SHOTS:-}" ] && import -window root "$E2E_SHOTS/book-window-scale-2.png" 2>/dev/null
+e2e_focus "$book"
+e2e_key Escape
+e2e_wait_gone "$BOOK_CAPTION"
 echo "ok"

@@ -11,6 +11,8 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <QSplitter>
 #include <QTreeView>
 
@@ -97,6 +99,25 @@ void CloseCompletionLists(QFileDialog &dialog) {
     }
 }
 
+// The names in the dialog's name field, in their order: as the user typed them, or as the
+// dialog wrote them for the files clicked in its list; several names stand each in double
+// quotes. Qt's own list of the chosen files follows the rows highlighted in the list, which
+// names typed one character at a time leave behind (a name typed whole can be missing) and
+// which lose the order the names were given in.
+QStringList NamesInNameField(const QFileDialog &dialog) {
+    const auto *field = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    if (!field)
+        return {};
+    const QString text = field->text().trimmed();
+    if (!text.startsWith(QLatin1Char('"')))
+        return text.isEmpty() ? QStringList() : QStringList{text};
+    QStringList names;
+    static const QRegularExpression quoted(QStringLiteral("\"([^\"]+)\""));
+    for (const QRegularExpressionMatch &match : quoted.globalMatch(text))
+        names << match.captured(1);
+    return names;
+}
+
 } // namespace
 
 QFileDialog *MakeDesignCaseDialog(QWidget *owner, QFileDialog::AcceptMode mode) {
@@ -130,6 +151,16 @@ QString ChosenFile(QFileDialog &dialog) {
     if (ExecModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath();
+}
+
+QStringList ChosenFiles(QFileDialog &dialog) {
+    if (ExecModal(dialog) != QDialog::Accepted)
+        return {};
+    const QStringList named = NamesInNameField(dialog);
+    QStringList chosen;
+    for (const QString &file : named.isEmpty() ? dialog.selectedFiles() : named)
+        chosen << QFileInfo(dialog.directory(), file).absoluteFilePath();
+    return chosen;
 }
 
 // The temporary file is named after the target (NAME.korvane-part), so that one left by a

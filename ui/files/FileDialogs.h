@@ -24,6 +24,10 @@ QFileDialog *MakeFileDialog(QWidget *owner, QFileDialog::AcceptMode mode,
 // full path, or an empty text when the user cancelled.
 QString ChosenFile(QFileDialog &dialog);
 
+// The same for a dialog that lets the user choose several files at once: their full paths
+// in the order the dialog gives them, none when the user cancelled.
+QStringList ChosenFiles(QFileDialog &dialog);
+
 // Writes the bytes to `path` through a temporary file beside it, which replaces the file
 // only once every byte is on disk. Throws FileError (the message names the file and why)
 // and leaves an existing file as it was when the file cannot be written.

@@ -55,6 +55,8 @@ public:
     void SetResultWindowMaker(std::function<ResultWindow *()> make) {
         m_makeResult = std::move(make);
     }
+    // Makes the calculation book's window when "計算書一括" first asks for it.
+    void SetBookWindowMaker(std::function<QWidget *()> make) { m_makeBook = std::move(make); }
     PrintSettingsDialog *PrintSettingsWindow() const { return m_printSettings; }
 
     // The inputs as plain data, with their rules.
@@ -102,6 +104,8 @@ public:
     // Deck choice: the maximum-span table and the deck comparison for the inputs' conditions.
     void ShowSpanTable();
     void ShowDeckComparison();
+    // The calculation book: its window, made the first time it is asked for, brought forward.
+    void ShowBook();
 
     // Help and summary.
     void SwitchHelp();
@@ -241,6 +245,7 @@ private:
     QPushButton *endButton = nullptr;        // "終　了"
     QPushButton *spanTableButton = nullptr;  // "最大スパン表"
     QPushButton *comparisonButton = nullptr; // "デッキ比較"
+    QPushButton *bookButton = nullptr;       // "計算書一括"
     QPushButton *helpButton = nullptr;       // "HELP ON"
     QPushButton *summaryButton = nullptr;    // "概　　要"
     QLabel *usageNoticeLink = nullptr;
@@ -253,6 +258,8 @@ private:
     DesignCaseFiles *m_files = nullptr;
     ResultWindow *m_result = nullptr;
     std::function<ResultWindow *()> m_makeResult;
+    QWidget *m_book = nullptr;
+    std::function<QWidget *()> m_makeBook;
     QButtonGroup *m_concreteGroup = nullptr;
     HintTracker *m_hints = nullptr;
     bool m_idlePending = false;

@@ -31,4 +31,18 @@ void MainWindow::SaveData() {
         korvane::RunGuarded(this, [this] { korvane::SaveDesignCase(*this, *m_files); });
 }
 
+// The book's window holds its list while the program runs: closed and asked for again, it
+// shows the files it had.
+void MainWindow::ShowBook() {
+    if (!m_book && !m_makeBook)
+        return;
+    korvane::RunGuarded(this, [this] {
+        if (!m_book)
+            m_book = m_makeBook();
+        m_book->show();
+        m_book->raise();
+        m_book->activateWindow();
+    });
+}
+
 } // namespace korvane

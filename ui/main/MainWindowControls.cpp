@@ -183,6 +183,7 @@ void MainWindow::NameControls() {
         {endButton, "endButton"},
         {spanTableButton, "spanTableButton"},
         {comparisonButton, "comparisonButton"},
+        {bookButton, "bookButton"},
         {helpButton, "helpButton"},
         {summaryButton, "summaryButton"},
         {usageNoticeLink, "usageNoticeLink"},
@@ -393,6 +394,7 @@ void MainWindow::CreateRightColumn() {
     endButton = MakeButton(QStringLiteral("終　了"), this, QRect(550, 191, 80, 28));
     spanTableButton = MakeButton(QStringLiteral("最大スパン表"), this, QRect(550, 233, 80, 28));
     comparisonButton = MakeButton(QStringLiteral("デッキ比較"), this, QRect(550, 261, 80, 28));
+    bookButton = MakeButton(QStringLiteral("計算書一括"), this, QRect(550, 289, 80, 28));
     helpButton = MakeButton(QStringLiteral("HELP ON"), this, QRect(550, 346, 80, 48));
     helpButton->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
     helpButton->setIconSize(QSize(20, 20));
@@ -446,6 +448,7 @@ void MainWindow::ApplyHints() {
     hint(endButton, "end");
     hint(spanTableButton, "spanTable");
     hint(comparisonButton, "comparison");
+    hint(bookButton, "book");
     hint(helpButton, "help");
     hint(summaryButton, "summary");
 }

@@ -131,6 +131,7 @@ void MainWindow::ConnectSignals() {
     connect(summaryButton, &QPushButton::clicked, this, &MainWindow::ShowSummary);
     connect(spanTableButton, &QPushButton::clicked, this, &MainWindow::ShowSpanTable);
     connect(comparisonButton, &QPushButton::clicked, this, &MainWindow::ShowDeckComparison);
+    connect(bookButton, &QPushButton::clicked, this, &MainWindow::ShowBook);
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event) {

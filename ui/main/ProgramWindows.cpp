@@ -1,6 +1,8 @@
 #include "ui/main/ProgramWindows.h"
 
+#include "ui/book/BookWindow.h"
 #include "ui/files/DesignCaseFiles.h"
+#include "ui/main/DesktopOpening.h"
 #include "ui/main/MainWindow.h"
 #include "ui/result/ResultWindow.h"
 
@@ -13,6 +15,7 @@ ProgramWindows::ProgramWindows() = default;
 
 ProgramWindows::~ProgramWindows() {
     // The main window goes last: the others may point at it.
+    book.reset();
     resultWindow.reset();
     caseFiles.reset();
     help.reset();
@@ -43,6 +46,18 @@ std::unique_ptr<ProgramWindows> CreateProgramWindows() {
         owner->resultWindow = std::make_unique<ResultWindow>();
         owner->resultWindow->SetPrintSettingsWindow(owner->mainWindow->PrintSettingsWindow());
         return owner->resultWindow.get();
+    });
+    // The book's window opens a case of its list in the main window as a file chosen with
+    // "データ読込" is opened, the main window brought forward to show it.
+    windows->mainWindow->SetBookWindowMaker([owner = windows.get()] {
+        auto openInMainWindow = [owner](const std::string &path) {
+            MainWindow &form = *owner->mainWindow;
+            form.raise();
+            form.activateWindow();
+            OpenDesignCaseShowingErrors(form, *owner->caseFiles, path);
+        };
+        owner->book = std::make_unique<BookWindow>(openInMainWindow);
+        return owner->book.get();
     });
     return windows;
 }

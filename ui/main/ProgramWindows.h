@@ -19,11 +19,13 @@ struct ProgramWindows {
     std::unique_ptr<QWidget> help;    // HelpWindow
     std::unique_ptr<DesignCaseFiles> caseFiles;
     std::unique_ptr<ResultWindow> resultWindow; // made by the first calculation
+    std::unique_ptr<QWidget> book;              // BookWindow, made when first asked for
 };
 
 // Creates the main window (which runs its start-up), the help window and the data-file dialog
-// holder, in that order, and links them; the main window makes the summary window when the
-// user first asks for it and the result window when it first calculates.
+// holder, in that order, and links them; the main window makes the summary window and the
+// calculation book's window when the user first asks for them and the result window when it
+// first calculates.
 std::unique_ptr<ProgramWindows> CreateProgramWindows();
 
 } // namespace korvane
