@@ -532,8 +532,9 @@ TEST(FileFailures, ReasonsAreJapaneseForTheKindsUsersMeet) {
     };
     for (const auto &[number, kind] : kinds) {
         EXPECT_EQ(FileFailureOf(number), kind) << number;
-        if (kind != FileFailure::other)
+        if (kind != FileFailure::other) {
             EXPECT_EQ(ReadFailureReason(number), FileFailureReason(kind)) << number;
+        }
     }
     EXPECT_EQ(FileFailureReason(FileFailure::diskFull), "ディスクがいっぱいです");
     EXPECT_EQ(FileFailureReason(FileFailure::tooLarge, 2048),
