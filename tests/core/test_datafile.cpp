@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -127,6 +128,73 @@ TEST(DataFile, HeaderlessTwelveLines) {
     EXPECT_EQ(r.pageNumberPos, 11);
     EXPECT_EQ(r.pageText, "－１－");
 }
+
+// Every field of every format read from its own line: each line of the file holds a value
+// of its own, so a field read from another line shows at once. The model line holds 1 (the
+// same model in every format) and the family line of the newer formats 1.
+struct LayoutRow {
+    const char *name;
+    const char *header; // nullptr: the headerless oldest format
+    // 1-based lines of family, model, thickness, coating, unit weight, span, shoring, class,
+    // concrete kind, slab, work load, other load, title, page-number position, page text;
+    // 0: not in the file.
+    std::array<int, 15> lines;
+};
+void PrintTo(const LayoutRow &row, std::ostream *out) {
+    *out << row.name;
+}
+class Layout : public ::testing::TestWithParam<LayoutRow> {};
+TEST_P(Layout, EachFieldIsReadFromItsOwnLine) {
+    const LayoutRow &row = GetParam();
+    const int count = *std::max_element(row.lines.begin(), row.lines.end());
+    Lines lines(static_cast<std::size_t>(count));
+    for (int line = 1; line <= count; ++line)
+        lines[static_cast<std::size_t>(line - 1)] = std::to_string(100 + line);
+    if (row.header)
+        lines[0] = row.header;
+    const auto at = [&](std::size_t field) { return row.lines[field]; };
+    const auto set = [&](std::size_t field, std::string text) {
+        if (at(field))
+            lines[static_cast<std::size_t>(at(field) - 1)] = std::move(text);
+    };
+    set(0, "1");
+    set(1, "1");
+    set(12, "title-" + std::to_string(at(12)));
+    set(14, "text-" + std::to_string(at(14)));
+    const DesignCase r = Read(lines);
+    const auto value = [&](std::size_t field, int absent) {
+        return at(field) ? 100 + at(field) : absent;
+    };
+    EXPECT_EQ(r.deckFamily, at(0) ? 1 : 0);
+    EXPECT_EQ(r.deckModel, 1);
+    const std::array<std::pair<int, int>, 11> numbers = {{
+        {r.thicknessCode, value(2, -1)},
+        {r.coatingCode, value(3, 0)},
+        {r.unitWeight, value(4, 0)},
+        {r.spanLength, value(5, -1)},
+        {r.shoringCode, value(6, -1)},
+        {r.alphaClass, value(7, -1)},
+        {r.concreteKind, value(8, -1)},
+        {r.slabThickness, value(9, -1)},
+        {r.workLoadValue, value(10, -1)},
+        {r.otherLoadValue, value(11, -1)},
+        {r.pageNumberPos, value(13, -1)},
+    }};
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        EXPECT_EQ(numbers[i].first, numbers[i].second) << "number field " << i;
+    EXPECT_EQ(r.projectTitle, "title-" + std::to_string(at(12)));
+    EXPECT_EQ(r.pageText, "text-" + std::to_string(at(14)));
+}
+INSTANTIATE_TEST_SUITE_P(
+    DataFile, Layout,
+    ::testing::Values(
+        LayoutRow{"headerless", nullptr, {0, 1, 2, 0, 0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+        LayoutRow{"v30", "korvane for win", {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
+        LayoutRow{"v31", "korvane 3.1", {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
+        LayoutRow{"v32", "korvane 3.2", {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}},
+        LayoutRow{"v33", "korvane 3.3", {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}},
+        LayoutRow{"v36", "korvane 3.6", {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST(DataFile, OldFormatsRenumberPX100) {
     Lines v30 = {"korvane for win",
