@@ -254,7 +254,8 @@ function addMetadata(doc, packet) {
  *   pages     instead of `steps`: the drawing steps of each page, in order
  *   title     the case's (or the book's) project title (the document title follows
  *             documentTitle)
- *   fontBytes the sheet font (TrueType or WOFF2), embedded as a subset
+ *   fontBytes the sheet font (TrueType, or WOFF2 with its glyph data untransformed, as
+ *             web/fonts makes it), embedded as a subset
  *   iccBytes  an sRGB ICC profile (version 2), the file's output intent
  *   page      { widthPt, heightPt, dpi }: A4 at 600 device pixels per inch unless given
  *   date      creation date (default now)
