@@ -6,7 +6,8 @@ too) with its licence, the sRGB profile of the PDF files' output intent, the hel
 (SVG) and the summary's rich text.
 
 What only some uses of the page need (the PDF writer, the help pictures, the summary) is kept
-gzip-compressed as base64; the page unpacks it with the browser's DecompressionStream.
+gzip-compressed as base64, and so is the program's WebAssembly (a third of its base64 size);
+the page unpacks them with the browser's DecompressionStream.
 """
 import argparse
 import base64
@@ -29,6 +30,22 @@ def base64_of(path):
 def packed(data):
     # mtime=0: the same input gives the same page.
     return base64.b64encode(gzip.compress(data, compresslevel=9, mtime=0)).decode("ascii")
+
+
+# The program's WebAssembly as emscripten's one-file module carries it: a base64 data URL.
+WASM_DATA_URL = re.compile(
+    r'(wasmBinaryFile=")(data:application/octet-stream;base64,)([A-Za-z0-9+/=]+)"')
+
+
+def without_wasm(module):
+    """The module with its WebAssembly taken out (the page hands it over unpacked as the
+    module's wasmBinary), and the WebAssembly."""
+    found = WASM_DATA_URL.findall(module)
+    if len(found) != 1:
+        raise SystemExit("assemble_page.py: the module does not carry its WebAssembly as one "
+                         "data URL")
+    wasm = base64.b64decode(found[0][2])
+    return WASM_DATA_URL.sub(lambda m: m.group(1) + m.group(2) + '"', module), wasm
 
 
 def in_script(content):
@@ -55,8 +72,10 @@ def main():
                        "summary": summary})
     # Inside a script element no "</" may close it early.
     data = data.replace("</", "<\\/")
+    module, wasm = without_wasm(text_of(a.module))
     contents = {"STYLE": style,
-                "MODULE": in_script(text_of(a.module)),
+                "MODULE": in_script(module),
+                "WASM": packed(wasm),
                 "PDF": pdf_writer,
                 "DATA": data,
                 "SCRIPT": in_script(text_of(a.script)),
