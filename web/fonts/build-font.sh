@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Makes the sheet font of the browser edition from Debian's IPA P Gothic (fonts-ipafont-gothic),
 # the font the desktop program draws the sheet with:
-#   OUT_DIR/korvane-sheet-gothic.ttf     embedded (as a subset) into the PDF files the page writes
-#   OUT_DIR/korvane-sheet-gothic.woff2   the page's own text
+#   OUT_DIR/korvane-sheet-gothic.woff2   the page's own text, and embedded (as a subset) into
+#                                        the PDF files the page writes
+#   OUT_DIR/korvane-sheet-gothic.ttf     the same glyphs as TrueType, for the PDF writer's tests
 #   OUT_DIR/korvane-sheet-gothic-LICENSE.txt  what the font is made from, and its licence
 # Only the characters a code page 932 text can hold are kept (every text the program keeps is
 # code page 932), without hinting. The same source font gives the same bytes on every run.

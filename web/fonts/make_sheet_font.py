@@ -3,12 +3,14 @@ a code page 932 text can hold, without hinting and vertical metrics, under a nam
 (the font's licence asks that a derived font not carry the original's name).
 
 Usage: make_sheet_font.py SOURCE.ttf CHARACTERS.txt OUT_DIR
-Writes OUT_DIR/korvane-sheet-gothic.ttf (embedded into PDF files) and .woff2 (the page).
+Writes OUT_DIR/korvane-sheet-gothic.woff2 (the page's text and the fonts of the PDF files it
+writes) and .ttf (the same glyphs, held to the WOFF2 by the PDF writer's tests).
 """
 import sys
 
 from fontTools import subset
 from fontTools.ttLib import TTFont
+from fontTools.ttLib.woff2 import WOFF2FlavorData
 
 FAMILY = "Korvane Sheet Gothic"
 POSTSCRIPT_NAME = "KorvaneSheetGothic"
@@ -55,6 +57,10 @@ def main():
     font["glyf"].padding = 4
     subset.save_font(font, f"{out_dir}/{BASE_NAME}.ttf", options)
     options.flavor = "woff2"
+    # The page's one copy of the font also goes into its PDF files: the PDF writer's font
+    # library subsets a WOFF2 font only when its glyph data is stored as it is in the
+    # TrueType file, not in the WOFF2 glyph transform (which saves about a tenth).
+    font.flavorData = WOFF2FlavorData(transformedTables=set())
     subset.save_font(font, f"{out_dir}/{BASE_NAME}.woff2", options)
 
 

@@ -28,6 +28,17 @@ export const DEFAULT_DOCUMENT_TITLE = 'フラットデッキ構造計算';
 
 const CREATOR = 'korvane';
 
+// Reading the sheet font is most of a file's writing time (a WOFF2 font's tables are Brotli
+// data that fontkit unpacks in script); the page gives every file the same font bytes, so a
+// font is read once and shared by the files written from it, each with its own subset.
+const fontsRead = new WeakMap();
+const fontReader = {
+  create(bytes) {
+    if (!fontsRead.has(bytes)) fontsRead.set(bytes, fontkit.create(bytes));
+    return fontsRead.get(bytes);
+  },
+};
+
 // Whitespace as the desktop trims a title: the Unicode space separators, the ASCII
 // controls tab to carriage return, and NEL.
 const TRIMMED = '[\\t\\n\\v\\f\\r \\u0085\\p{Zs}\\u2028\\u2029]';
@@ -254,7 +265,8 @@ function addMetadata(doc, packet) {
  *   pages     instead of `steps`: the drawing steps of each page, in order
  *   title     the case's (or the book's) project title (the document title follows
  *             documentTitle)
- *   fontBytes the sheet font (TrueType or WOFF2), embedded as a subset
+ *   fontBytes the sheet font (TrueType, or WOFF2 with its glyph data untransformed, as
+ *             web/fonts makes it), embedded as a subset
  *   iccBytes  an sRGB ICC profile (version 2), the file's output intent
  *   page      { widthPt, heightPt, dpi }: A4 at 600 device pixels per inch unless given
  *   date      creation date (default now)
@@ -270,7 +282,7 @@ export async function writeSheetPdf({ steps, pages, title, fontBytes, iccBytes, 
   const id = digest(JSON.stringify([pages ? pageSteps : steps, docTitle, date.toISOString()]));
 
   const doc = await PDFDocument.create({ updateMetadata: false });
-  doc.registerFontkit(fontkit);
+  doc.registerFontkit(fontReader);
   const pdfFont = await doc.embedFont(fontBytes, { subset: true, customName: `${subsetTag(id)}+KorvaneSheetGothic` });
   for (const stepsOfPage of pageSteps) {
     const pdfPage = doc.addPage([page.widthPt, page.heightPt]);

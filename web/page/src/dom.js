@@ -35,7 +35,23 @@ export function download(bytes, name, type) {
   setTimeout(() => URL.revokeObjectURL(link.href), 60000);
 }
 
-// The page's data carried inside it (help pictures, summary, the PDF writer's font and
+// Bytes carried in the page gzip-compressed as base64, unpacked by the browser.
+export async function unpack(base64) {
+  const stream = new Blob([bytesOf(base64)]).stream().pipeThrough(new DecompressionStream('gzip'));
+  return new Uint8Array(await new Response(stream).arrayBuffer());
+}
+export const unpackText = async (base64) => new TextDecoder().decode(await unpack(base64));
+
+// The page's data carried inside it (help pictures and summary packed, the PDF writer's
 // colour profile), read at the first use.
 let pageData = null;
 export const pageDataOf = () => (pageData ??= JSON.parse($('page-data').textContent));
+
+// The sheet font (WOFF2), as the styles carry it for the page's text: the one copy in the
+// page, which the PDF writer embeds too.
+export function sheetFontBytes() {
+  const fontUrl = /url\("data:font\/woff2;base64,([A-Za-z0-9+/=]+)"\)/;
+  const source = fontUrl.exec($('page-style').textContent);
+  if (!source) throw new Error('the sheet font is missing from the page');
+  return bytesOf(source[1]);
+}

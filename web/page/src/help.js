@@ -1,7 +1,7 @@
 // HELP ON (the help pictures, the page of the band being worked in while shown) and
 // 概　　要 (the summary, read by the program's own rich-text reader). Both close with
 // 閉じる or Escape.
-import { $, bytesOf, pageDataOf } from './dom.js';
+import { $, pageDataOf, unpack, unpackText } from './dom.js';
 import { closeOnEscape } from './dialogs.js';
 
 const helpPages = [
@@ -14,9 +14,24 @@ const helpPages = [
   { caption: '荷　重', picture: () => 'KR_tag5' },
 ];
 
+// The help pictures (SVG by name), packed in the page: unpacked while the page starts, so
+// that HELP ON shows its picture at once.
+let helpPictures = null;
+let helpPicturesUnpacked = null;
+function unpackHelpPictures() {
+  helpPicturesUnpacked ??= unpackText(pageDataOf().helpPictures).then((text) => {
+    helpPictures = JSON.parse(text);
+  });
+  return helpPicturesUnpacked;
+}
+
 function showHelpPage(index) {
+  if (!helpPictures) {
+    unpackHelpPictures().then(() => showHelpPage(index));
+    return;
+  }
   const name = helpPages[index].picture();
-  $('help-picture').innerHTML = pageDataOf().helpPictures[name];
+  $('help-picture').innerHTML = helpPictures[name];
   $('help-pages').querySelectorAll('button').forEach((button, i) =>
     button.setAttribute('aria-selected', String(i === index)));
   $('help-view').hidden = false;
@@ -29,6 +44,7 @@ function closeHelp() {
 }
 
 function installHelp() {
+  unpackHelpPictures();
   helpPages.forEach((page, i) => {
     const button = document.createElement('button');
     button.type = 'button';
@@ -80,9 +96,9 @@ function summaryParagraph(paragraph) {
   return p;
 }
 
-function showSummary(program) {
+async function showSummary(program) {
   if (!$('summary-text').childElementCount) {
-    program.FS.writeFile('/Summary.rtf', bytesOf(pageDataOf().summary));
+    program.FS.writeFile('/Summary.rtf', await unpack(pageDataOf().summary));
     const paragraphs = JSON.parse(program.summary('/Summary.rtf'));
     program.FS.unlink('/Summary.rtf');
     $('summary-text').replaceChildren(...paragraphs.map(summaryParagraph));

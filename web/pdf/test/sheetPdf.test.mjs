@@ -3,9 +3,10 @@
 // reads: the same text in the same places, the same picture, fonts embedded, the PDF/A-1b
 // claim and the document title.
 //
-// Environment: KORVANE_CALC (korvane-calc), KORVANE_SHEET_FONT (the sheet font, .ttf),
-// KORVANE_CASES (folder of saved cases), KORVANE_PDF_BUNDLE (the page's script of the
-// writer). ctest sets them all.
+// Environment: KORVANE_CALC (korvane-calc), KORVANE_SHEET_FONT (the sheet font the page
+// carries, .woff2), KORVANE_SHEET_FONT_TTF (the same glyphs as TrueType), KORVANE_CASES
+// (folder of saved cases), KORVANE_PDF_BUNDLE (the page's script of the writer). ctest sets
+// them all.
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -19,7 +20,8 @@ import { documentTitle, writeSheetPdf, DEFAULT_DOCUMENT_TITLE } from '../sheetPd
 
 const repo = resolve(fileURLToPath(import.meta.url), '../../../..');
 const calc = process.env.KORVANE_CALC ?? join(repo, 'build/cli/korvane-calc');
-const fontPath = process.env.KORVANE_SHEET_FONT ?? join(repo, 'build/web-fonts/korvane-sheet-gothic.ttf');
+const fontPath = process.env.KORVANE_SHEET_FONT ?? join(repo, 'build/web-fonts/korvane-sheet-gothic.woff2');
+const trueTypePath = process.env.KORVANE_SHEET_FONT_TTF ?? fontPath.replace(/\.woff2$/, '.ttf');
 const casesDir = process.env.KORVANE_CASES ?? join(repo, 'tests/golden/cases');
 const bundlePath = process.env.KORVANE_PDF_BUNDLE ?? join(repo, 'build/web-pdf/korvane-pdf.js');
 const iccPath = '/usr/share/color/icc/sRGB.icc';
@@ -203,6 +205,20 @@ test('document title: the project title or the default, and always well-formed m
       assert.equal(infoTitle(desktopPdf(file, join(work, 'title.desk.pdf'))), expected);
     });
   }
+});
+
+// The page carries the font once, as WOFF2; the writer embeds from it the glyphs the
+// TrueType font has: the same text, picture and embedded subset.
+test('the WOFF2 font embeds as the TrueType font does', async () => {
+  const calculated = calculate(join(casesDir, 'default.fdt'));
+  const fromTrueType = join(work, 'default.ttf.pdf');
+  const trueTypeFont = readFileSync(trueTypePath);
+  writeFileSync(fromTrueType, await writeSheetPdf({ ...calculated, fontBytes: trueTypeFont, iccBytes, date: DATE }));
+  const fromWoff2 = await webPdf(calculated, join(work, 'default.woff2.pdf'));
+  const text = (pdf) => run('pdftotext', ['-raw', pdf, '-']);
+  assert.equal(text(fromWoff2), text(fromTrueType));
+  assert.deepEqual(greyPixels(fromWoff2, 300), greyPixels(fromTrueType, 300));
+  assert.deepEqual(fonts(fromWoff2), fonts(fromTrueType));
 });
 
 test('the same sheet, title and date give the same bytes', async () => {
