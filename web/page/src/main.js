@@ -3,7 +3,7 @@
 // the browser cannot run the program (no WebAssembly, the program refused), the page says
 // so in Japanese with what to ask the PC's administrator for.
 import { installBook } from './book.js';
-import { $ } from './dom.js';
+import { $, unpack } from './dom.js';
 import { showMessage, showUsageNotice } from './dialogs.js';
 import { installFiles } from './files.js';
 import { installForm } from './form.js';
@@ -45,7 +45,8 @@ async function start() {
   }
   let program;
   try {
-    program = await KorvaneModule();
+    // The program's WebAssembly comes packed in the page; the browser unpacks it.
+    program = await KorvaneModule({ wasmBinary: await unpack($('program-wasm').textContent) });
   } catch (error) {
     stopWith(`${$('start-problem').dataset.notStarted}（${error?.message ?? error}）`);
     return;
