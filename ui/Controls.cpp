@@ -12,6 +12,14 @@
 
 namespace korvane {
 
+void KeepTextColourDelegate::initStyleOption(QStyleOptionViewItem *option,
+                                             const QModelIndex &index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    const QVariant foreground = index.data(Qt::ForegroundRole);
+    if (foreground.canConvert<QBrush>())
+        option->palette.setBrush(QPalette::HighlightedText, foreground.value<QBrush>());
+}
+
 EntryField::EntryField(QWidget *parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::textChanged, this, &EntryField::KeepSelectionOnProgramText);
 }

@@ -1,9 +1,11 @@
 #pragma once
 // Small controls that Qt lacks in the form the windows need: spin arrows bound to a text
-// field that may hold any text, and a pick-only list that reports its opening.
+// field that may hold any text, a pick-only list that reports its opening, and table cells
+// that keep their colour when selected.
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStyledItemDelegate>
 #include <QWidget>
 
 #include <initializer_list>
@@ -13,6 +15,16 @@ class QScrollArea;
 class QToolButton;
 
 namespace korvane {
+
+// Keeps a cell's own text colour on a selected row, so that a failing case or check stays
+// red in the tables that mark them so.
+class KeepTextColourDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
+};
 
 // A text field that selects its whole text when the program or the keyboard (Tab, Shift+Tab)
 // puts the focus into it, so that what the user types next replaces the text, as the

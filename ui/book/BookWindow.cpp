@@ -33,7 +33,6 @@
 #include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QShortcut>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
 #include <QUrl>
@@ -62,20 +61,6 @@ const QColor kSelectionBlue{196, 220, 244};
 
 const QString kPdfFilter = QStringLiteral("PDF ファイル (*.pdf)");
 const QString kCsvFilter = QStringLiteral("CSV ファイル (*.csv)");
-
-// Keeps a cell's own text colour on the selected row, so that a failing case stays red.
-class KeepTextColourDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override {
-        QStyledItemDelegate::initStyleOption(option, index);
-        const QVariant foreground = index.data(Qt::ForegroundRole);
-        if (foreground.canConvert<QBrush>())
-            option->palette.setBrush(QPalette::HighlightedText, foreground.value<QBrush>());
-    }
-};
 
 QString Text(const std::string &text) {
     return QString::fromStdString(text);

@@ -18,7 +18,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -34,20 +33,6 @@ constexpr int kTextPixelSize = 13;
 constexpr int kColumnPadding = 8; // beside the widest text of a column
 // Room for the window manager's title bar and borders round the window.
 const QSize kWindowFrameAllowance{16, 48};
-
-// Keeps a cell's own text colour on a selected row, so that a failing check stays red.
-class KeepTextColourDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override {
-        QStyledItemDelegate::initStyleOption(option, index);
-        const QVariant foreground = index.data(Qt::ForegroundRole);
-        if (foreground.canConvert<QBrush>())
-            option->palette.setBrush(QPalette::HighlightedText, foreground.value<QBrush>());
-    }
-};
 
 QString Text(const std::string &text) {
     return QString::fromStdString(text);
